@@ -1,0 +1,32 @@
+#pragma once
+
+#include "comm/netrequest/Replies.h"
+#include "comm/request/ZVRequest.h"
+
+/// A request that ZVNetRequestHelper dresses, sends and may cancel. It has a ready address or a subclass that builds
+/// one, and is started once, on the main thread.
+class NetSrcRequestClient : public ZVRequest {
+public:
+    using CompleteBlock = zv::Callback<CallbackParaWithData>;
+
+    explicit NetSrcRequestClient(CompleteBlock completeBlock = {}, QString prioritUrl = {});
+
+    void setCompleteBlock(CompleteBlock block);
+    /// An address that takes the place of buildURL()'s.
+    void setPrioritUrl(const QString& url) { prioritUrl_ = url; }
+
+private:
+    friend class ZVNetRequestHelper;
+    friend class ZVNetRequestBase;
+
+    void sendFailCallBack();
+    void complete(OnCompleteParam result) override;
+    void deliverLater(CallbackParaWithData outcome);
+
+    /// Run and cleared on the main thread, so that a cancel there is final.
+    std::function<void(const CallbackParaWithData&)> deliver_;
+    QString prioritUrl_;
+    QString sentUrl_;
+    /// Empty unless the reply comes enciphered.
+    QByteArray replyKey_;
+};

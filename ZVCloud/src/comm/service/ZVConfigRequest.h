@@ -1,0 +1,11 @@
+#pragma once
+
+#include "comm/request/ZVRequest.h"
+
+/// The start-up configuration. The reply is Base64 of GB18030 text.
+class ZVConfigRequest : public ZVRequest {
+public:
+    using ZVRequest::ZVRequest;
+
+    std::optional<QString> buildURL() const override;
+};

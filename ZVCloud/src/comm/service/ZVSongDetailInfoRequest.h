@@ -1,0 +1,17 @@
+#pragma once
+
+#include "comm/request/RequestRecords.h"
+#include "comm/request/ZVRequest.h"
+
+/// Asks the paid-music service about several songs, as the signed-in user.
+class ZVSongDetailInfoRequest : public ZVRequest {
+public:
+    ZVSongDetailInfoRequest(Completion completion, SongsDetailedInfoReq param,
+                            std::optional<ZVCache> cache = std::nullopt);
+
+    std::optional<QString> buildURL() const override;
+    QByteArray buildPostData() const override;
+
+private:
+    SongsDetailedInfoReq param_;
+};
