@@ -1,0 +1,7 @@
+#include "platform/Log.h"
+
+namespace zv {
+
+Q_LOGGING_CATEGORY(trace, "zeva", QtInfoMsg)
+
+} // namespace zv

@@ -1,0 +1,143 @@
+#include "platform/Callback.h"
+#include "platform/Latest.h"
+#include "platform/Notifications.h"
+#include "platform/SerialQueue.h"
+#include "platform/Shared.h"
+#include "platform/Timer.h"
+#include "tests/support/Home.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/Wait.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(Callback, RunsLaterOnTheMainThreadAndNeverAfterItsOwner)
+{
+    std::vector<int> answers;
+    auto owner = std::make_unique<QObject>();
+    const zv::Callback<int> callback(owner.get(), [&](int answer) {
+        EXPECT_TRUE(zv::isMainThread());
+        answers.push_back(answer);
+    });
+
+    callback(1);
+    std::thread(callback, 2).join();
+    EXPECT_THAT(answers, IsEmpty());
+    test::settle();
+    callback(3);
+    owner.reset();
+    test::settle();
+    EXPECT_THAT(answers, ElementsAre(1, 2));
+}
+
+TEST(Latest, LetsOnlyTheCurrentRoundThrough)
+{
+    std::vector<int> answers;
+    const auto record = [&](int answer) { answers.push_back(answer); };
+    zv::Latest latest;
+    auto stale = latest.only(record);
+    auto current = latest.only(record);
+    auto companion = latest.also(record);
+
+    stale(1);
+    current(2);
+    companion(3);
+    latest.cancel();
+    current(4);
+    EXPECT_THAT(answers, ElementsAre(2, 3));
+}
+
+TEST(SerialQueue, KeepsOrderAndFinishesItsJobsBeforeItDies)
+{
+    std::vector<int> done;
+    {
+        zv::SerialQueue queue("test");
+        queue.post([&] { done.push_back(1); });
+        EXPECT_EQ(queue.run([&] { return queue.run([&] { return done.size(); }); }), 1U);
+        queue.post([&] { queue.post([&] { done.push_back(2); }); });
+    }
+    EXPECT_THAT(done, ElementsAre(1, 2));
+}
+
+TEST(Timer, FiresAtItsDeadlinesUntilStoppedReplacedOrDestroyed)
+{
+    test::ManualClock clock;
+    std::string fired;
+    zv::Timer repeating;
+    zv::Timer once;
+    repeating.startRepeating(100ms, [&] { fired += 'r'; });
+    once.startOnce(50ms, [&] { fired += 'x'; });
+    once.startOnce(250ms, [&] { fired += 'o'; });
+    {
+        QObject owner;
+        zv::Timer destroyed;
+        destroyed.startOnce(10ms, [&] { fired += 'x'; });
+        zv::Timer::after(10ms, &owner, [&] { fired += 'x'; });
+    }
+
+    clock.advance(399ms);
+    repeating.stop();
+    clock.advance(1h);
+    EXPECT_EQ(fired, "rror");
+    EXPECT_FALSE(once.isActive());
+}
+
+TEST(Timer, StartedOnAnotherThreadFiresOnTheMainOneInRealTime)
+{
+    bool fired = false;
+    zv::Timer timer;
+    std::thread([&] { timer.startOnce(5ms, [&] { fired = zv::isMainThread(); }); }).join();
+    EXPECT_TRUE(test::waitUntil([&] { return fired; }));
+}
+
+TEST(Notifications, ReachLivingObserversOfTheirNameOnTheMainThread)
+{
+    std::vector<int> seen;
+    auto owner = std::make_unique<QObject>();
+    zv::notifications::observe("a", owner.get(), [&](const zv::Notification& notification) {
+        EXPECT_TRUE(zv::isMainThread());
+        seen.push_back(notification.object.toInt());
+    });
+
+    zv::notifications::post("a", 1);
+    zv::notifications::post("b", 2);
+    std::thread([] { zv::notifications::post("a", 3); }).join();
+    EXPECT_THAT(seen, ElementsAre(1));
+    test::settle();
+    owner.reset();
+    zv::notifications::post("a", 4);
+    EXPECT_THAT(seen, ElementsAre(1, 3));
+}
+
+std::string lifeEvents;
+
+struct Lower {
+    ~Lower() { lifeEvents += "~lower "; }
+    void shutDown() { lifeEvents += "lower "; }
+};
+
+struct Upper {
+    ~Upper() { lifeEvents += "~upper "; }
+    void startUp()
+    {
+        EXPECT_EQ(&zv::shared<Upper>(), this);
+        zv::shared<Lower>();
+    }
+    void shutDown() { lifeEvents += "upper "; }
+};
+
+TEST(Shared, AllShutDownBeforeAnyIsDestroyedUsersFirst)
+{
+    lifeEvents.clear();
+    zv::shared<Upper>();
+    test::restartClient();
+    EXPECT_EQ(lifeEvents, "upper lower ~upper ~lower ");
+    EXPECT_EQ(zv::sharedIfCreated<Upper>(), nullptr);
+}
+
+} // namespace
