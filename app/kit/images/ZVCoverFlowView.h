@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/kit/images/RemotePicture.h"
+#include "app/kit/theme/Glide.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+/// The banner carousel, 810 × 225: one banner large in the middle, its neighbours dimmed behind it, and a dot for
+/// each. It advances every 2.5 s unless it is hidden or under the pointer. It can serve as a section header as it is.
+class ZVCoverFlowView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ZVCoverFlowView(QWidget* parent = nullptr);
+
+    /// One banner for each picture address; the first takes the middle.
+    void setItems(const QStringList& imageUrls);
+    void clearUIItemsDisplay() { setItems({}); }
+
+    [[nodiscard]] int itemNumber() const { return static_cast<int>(banners_.size()); }
+    [[nodiscard]] int selectIndex() const { return selectIndex_; }
+    [[nodiscard]] int selectLeft() const { return wrapped(selectIndex_ - 1); }
+    [[nodiscard]] int selectRight() const { return wrapped(selectIndex_ + 1); }
+
+    /// Where a banner comes to rest, and where its dot is.
+    [[nodiscard]] QRectF bannerRect(int index) const;
+    [[nodiscard]] QRectF dotRect(int index) const;
+    [[nodiscard]] QSize sizeHint() const override;
+
+Q_SIGNALS:
+    /// The middle banner was clicked; `index` is its place among the items.
+    void showDetail(int index);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    /// How a banner looks at one moment.
+    struct Pose {
+        QRectF rect;
+        qreal veil = 0;
+        qreal depth = 0; ///< greater is nearer
+    };
+    struct Banner {
+        std::unique_ptr<zv::RemotePicture> picture;
+        Pose from;
+    };
+
+    [[nodiscard]] int wrapped(int index) const;
+    [[nodiscard]] Pose restingPose(int index) const;
+    [[nodiscard]] Pose currentPose(int index) const;
+    void select(int index);
+    void setTimerWithFlag(bool running);
+    void paintArrows(QPainter& painter) const;
+
+    std::vector<Banner> banners_;
+    int selectIndex_ = 0;
+    bool isHovered_ = false;
+    zv::Glide move_;
+    zv::Timer timer_;
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/kit/Theme.h"
+#include "app/kit/overlays/ClickWatcher.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace zv {
+
+/// A rounded panel that opens beside a control, its anchor, and shows one content widget.
+///
+/// A click outside closes it and still reaches its target. A click on the anchor is left to the anchor, whose action
+/// should `toggle`. Escape, and moving, resizing or hiding the window, close it too. Opening it never takes the
+/// keyboard. It floats inside the anchor's window where there is room, and in a window of its own where there is not.
+class Popover : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Side { Above, Below };
+
+    struct Options {
+        Side side = Side::Below;
+        /// Which edge lines up with the anchor's: left, right or centre.
+        Qt::Alignment alignment = Qt::AlignHCenter;
+        bool arrow = true;
+        /// Whether a wheel turn outside the panel closes it.
+        bool closesOnWheel = false;
+        QColor background = theme::kPage;
+        int gap = 4; ///< between the anchor and the panel or its arrow
+    };
+
+    /// Takes over the content, which is shown at its fixed size or else its size hint. The content should leave its
+    /// corners unpainted: the panel's background lies behind it.
+    Popover(QWidget* content, Options options, QObject* parent = nullptr);
+    ~Popover() override;
+
+    /// Opens at the anchor, or moves there and fits the content's new size. `anchorRect`, in the anchor's
+    /// coordinates, stands in for the anchor's own bounds.
+    void show(QWidget* anchor, const QRect& anchorRect = {});
+    void toggle(QWidget* anchor);
+    void dismiss();
+
+    [[nodiscard]] bool isShown() const { return isShown_; }
+    [[nodiscard]] QWidget* content() const { return content_; }
+    [[nodiscard]] Options& options() { return options_; }
+
+Q_SIGNALS:
+    void shown();
+    void dismissed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class Panel;
+
+    [[nodiscard]] bool isOutside(QPoint screenPosition) const;
+    void releaseHost();
+
+    QPointer<QWidget> content_;
+    Options options_;
+    QPointer<Panel> panel_;
+    QPointer<QWidget> host_;
+    QRect anchorOnScreen_;
+    bool isShown_ = false;
+    ClickWatcher clicks_;
+};
+
+} // namespace zv

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QRectF>
+
+class QPainter;
+
+/// Strokes that many controls share. Each leaves the painter as it found it.
+namespace zv {
+
+/// A smooth rounded box, with a 1 px border inside the rectangle when a border colour is given.
+void paintRoundedBox(QPainter& painter, const QRectF& rect, qreal radius, const QColor& fill,
+                     const QColor& border = {});
+
+/// A box whose short sides are half circles; a circle when the rectangle is square.
+void paintPill(QPainter& painter, const QRectF& rect, const QColor& fill, const QColor& border = {});
+
+/// A picture scaled to cover the rectangle, its overhang cut off, with smooth rounded corners.
+void paintCover(QPainter& painter, const QRectF& rect, const QPixmap& picture, qreal radius);
+
+/// A soft shadow that reaches `spread` pixels beyond a rounded box.
+void paintShadow(QPainter& painter, const QRectF& box, qreal radius, int spread);
+
+/// The busy ring at a phase of its turn, from 0 to 1.
+void paintSpinner(QPainter& painter, const QRectF& rect, const QColor& colour, qreal phase);
+
+/// One line of plain text, ended with "…" when it does not fit.
+void paintText(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font, const QColor& colour,
+               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
+} // namespace zv
