@@ -6,7 +6,7 @@ function(zeva_precompiled_header name)
     target_precompile_headers(${name} PRIVATE ${arg_HEADERS})
 endfunction()
 
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "// For targets that have no source of their own.\n")
 set(core_headers
     <algorithm> <array> <atomic> <chrono> <functional> <map> <memory> <mutex> <optional> <ranges> <string> <vector>
     <QCoreApplication> <QDateTime> <QDebug> <QDir> <QHash> <QJsonArray> <QJsonObject> <QObject> <QPointer> <QVariant>)

@@ -1,0 +1,88 @@
+#include "tests/support/Desktop.h"
+
+#include "platform/Files.h"
+#include "tests/support/Home.h"
+#include "tests/support/Wait.h"
+
+#include <gtest/gtest.h>
+
+namespace test {
+namespace {
+
+/// No service folders: the bus starts nothing behind the test's back.
+constexpr auto kBusConfiguration = R"(<busconfig>
+  <type>session</type>
+  <listen>unix:dir=%1</listen>
+  <policy context="default"><allow send_destination="*"/><allow receive_sender="*"/><allow own="*"/></policy>
+</busconfig>)";
+
+void awaitOutput(const QString& expected, const QString& program, const QStringList& arguments)
+{
+    EXPECT_TRUE(waitUntil([&] { return output(program, arguments).contains(expected); }))
+        << program.toStdString() << " never said " << expected.toStdString();
+}
+
+} // namespace
+
+Desktop::Desktop(Parts parts)
+{
+    if (parts.bus || parts.keyring)
+        startBus();
+    if (parts.display)
+        startDisplay();
+    if (parts.sound)
+        startSound();
+    if (parts.keyring)
+        startKeyring();
+}
+
+Desktop::~Desktop()
+{
+    restartClient();
+    while (!servers_.empty())
+        servers_.pop_back();
+    detachFromDesktop();
+}
+
+Process& Desktop::start(const QString& program, const QStringList& arguments)
+{
+    return *servers_.emplace_back(std::make_unique<Process>(program, arguments, true));
+}
+
+void Desktop::startDisplay()
+{
+    Process& server = start("Xvfb", {"-displayfd", "1", "-screen", "0", "1440x900x24", "-nolisten", "tcp", "-noreset"});
+    qputenv("DISPLAY", ':' + server.awaitLine());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    start("openbox", {});
+    awaitOutput("window id", "xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+}
+
+void Desktop::startBus()
+{
+    const QString configuration = folder_.filePath("bus.conf");
+    EXPECT_TRUE(zv::writeFileAtomically(configuration, QString(kBusConfiguration).arg(folder_.path()).toUtf8()));
+    Process& daemon = start("dbus-daemon", {"--config-file", configuration, "--nofork", "--print-address"});
+    qputenv("DBUS_SESSION_BUS_ADDRESS", daemon.awaitLine());
+}
+
+void Desktop::startSound()
+{
+    const QString socket = folder_.filePath("pulse");
+    start("pulseaudio", {"-n", "--exit-idle-time=-1", "--disable-shm", "--use-pid-file=false", "-L",
+                         "module-native-protocol-unix auth-anonymous=1 socket=" + socket, "-L",
+                         "module-null-sink sink_name=speakers rate=44100 norewinds=1"});
+    qputenv("PULSE_SERVER", "unix:" + socket.toUtf8());
+    awaitOutput("speakers", "pactl", {"list", "short", "sinks"});
+}
+
+void Desktop::startKeyring()
+{
+    Process& daemon = start("gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"});
+    daemon.write("password of the test keyring");
+    daemon.closeWriteChannel();
+    awaitOutput("org.freedesktop.secrets", "dbus-send",
+                {"--session", "--print-reply", "--dest=org.freedesktop.DBus", "/", "org.freedesktop.DBus.ListNames"});
+}
+
+} // namespace test

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "tests/support/Process.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace test {
+
+/// A private desktop for one test: the servers that it names are started, and this process and the programs it
+/// starts are pointed at them.
+///
+///     const test::Desktop desktop({.bus = true, .sound = true});
+///
+/// A process connects to the session bus only once, so a test that uses the bus from its own process needs a
+/// process to itself, as it has under ctest. The display is only for the programs that the test starts.
+class Desktop {
+public:
+    struct Parts {
+        bool display = false; ///< an X server with a window manager
+        bool bus = false;
+        bool sound = false;   ///< what is played can be recorded from "speakers.monitor"
+        bool keyring = false; ///< unlocked; implies the bus
+    };
+
+    explicit Desktop(Parts parts);
+    ~Desktop();
+
+private:
+    Process& start(const QString& program, const QStringList& arguments);
+    void startDisplay();
+    void startBus();
+    void startSound();
+    void startKeyring();
+
+    QTemporaryDir folder_;
+    std::vector<std::unique_ptr<Process>> servers_;
+};
+
+} // namespace test
