@@ -7,7 +7,8 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     test::detachFromDesktop();
-    const QApplication application(argc, argv);
     const test::Home home;
+    const QApplication application(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    test::restartClient();
 }

@@ -131,7 +131,9 @@ void appendValue(pugi::xml_node parent, const QVariant& value)
 std::optional<QVariant> parse(const QByteArray& xml)
 {
     pugi::xml_document document;
-    if (!document.load_buffer(xml.constData(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single))
+    // Strings come back as written, blank ones and carriage returns included.
+    const unsigned options = (pugi::parse_default | pugi::parse_ws_pcdata_single) & ~pugi::parse_eol;
+    if (!document.load_buffer(xml.constData(), xml.size(), options))
         return std::nullopt;
     const auto roots = elementsOf(document.child("plist"));
     return roots.size() == 1 ? readValue(roots.front(), 0) : std::nullopt;

@@ -57,7 +57,8 @@ void detail::registerShared(std::function<void()> shutDown, std::function<void()
 void shutDownShared()
 {
     shutDownAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (QCoreApplication::instance())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     while (const auto entry = takeNewest()) {
         if (entry->shutDown)
             entry->shutDown();

@@ -12,7 +12,7 @@ namespace {
 /// No service folders: the bus starts nothing behind the test's back.
 constexpr auto kBusConfiguration = R"(<busconfig>
   <type>session</type>
-  <listen>unix:dir=%1</listen>
+  <listen>unix:abstract=%1</listen>
   <policy context="default"><allow send_destination="*"/><allow receive_sender="*"/><allow own="*"/></policy>
 </busconfig>)";
 
@@ -60,10 +60,15 @@ void Desktop::startDisplay()
 
 void Desktop::startBus()
 {
-    const QString configuration = folder_.filePath("bus.conf");
-    EXPECT_TRUE(zv::writeFileAtomically(configuration, QString(kBusConfiguration).arg(folder_.path()).toUtf8()));
-    Process& daemon = start("dbus-daemon", {"--config-file", configuration, "--nofork", "--print-address"});
-    qputenv("DBUS_SESSION_BUS_ADDRESS", daemon.awaitLine());
+    // It lasts as long as the process, which the keyring's client library ends when its bus goes away.
+    static const QByteArray address = [this] {
+        const QString configuration = folder_.filePath("bus.conf");
+        EXPECT_TRUE(zv::writeFileAtomically(configuration, QString(kBusConfiguration).arg(folder_.path()).toUtf8()));
+        static auto* const daemon =
+            new Process("dbus-daemon", {"--config-file", configuration, "--nofork", "--print-address"}, true);
+        return daemon->awaitLine();
+    }();
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
 }
 
 void Desktop::startSound()

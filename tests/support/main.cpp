@@ -20,6 +20,7 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
     test::detachFromDesktop();
+    const test::Home outerHome; // the application looks at its folders before any test runs
     const QApplication application(argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new HomeForEachTest);
     return RUN_ALL_TESTS();
