@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/kit/overlays/Covers.h"
+#include "app/pages/base/ViewState.h"
+
+namespace zv {
+
+class Notice;
+class Spinner;
+
+/// The opaque cover over a page that has no content to show: a spinner, or a notice of why.
+class StateOverlay : public ZVErrorMessageView {
+    Q_OBJECT
+
+public:
+    explicit StateOverlay(QWidget* page);
+
+    void showState(ViewState state);
+
+    /// What is shown for an empty result. Its picture, text and button are the page's to change.
+    [[nodiscard]] Notice& emptyNotice() const { return *empty_; }
+
+Q_SIGNALS:
+    void retryClicked();
+
+private:
+    Spinner* progress_;
+    Notice* network_;
+    Notice* empty_;
+};
+
+} // namespace zv
