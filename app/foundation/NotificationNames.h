@@ -30,6 +30,9 @@ inline constexpr char ZVPlayTotalChangeNotification[] = "ZVPlayTotalChangeNotifi
 inline constexpr char ZVShowDownloadTipsNotification[] = "ZVShowDownloadTipsNotification";
 inline constexpr char ZVDesktopLyricStyleChange[] = "ZVDesktopLyricStyleChange";
 
+/// The liked state of any song may have changed.
+inline constexpr char ZVNotificatonMyFavoriteState[] = "ZVNotificatonMyFavoriteState";
+
 // The recent and download lists.
 inline constexpr char ZVDownloadStartNotification[] = "ZVDownloadStartNotification";
 inline constexpr char ZVDownloadStopNotification[] = "ZVDownloadStopNotification";
