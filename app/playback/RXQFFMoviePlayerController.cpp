@@ -1,0 +1,223 @@
+#include "app/playback/RXQFFMoviePlayerController.h"
+
+#include "platform/Dispatch.h"
+#include "platform/Log.h"
+
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+using Milliseconds = zv::MediaEngine::Milliseconds;
+using EngineState = zv::MediaEngine::State;
+using Kind = zv::MediaMessage::Kind;
+
+// The bit rates, in kbit/s, below which an MP3 stream is of each format type.
+constexpr qint64 kCompactMp3Below = 90;
+constexpr qint64 kStandardMp3Below = 130;
+constexpr qint64 kHighMp3Below = 350;
+
+double toSeconds(Milliseconds time)
+{
+    return std::chrono::duration<double>(time).count();
+}
+
+Milliseconds fromSeconds(double seconds)
+{
+    return std::chrono::duration_cast<Milliseconds>(std::chrono::duration<double>(seconds > 0 ? seconds : 0));
+}
+
+} // namespace
+
+void RXQFFMoviePlayerController::playFromURL(const zv::MediaAddress& address, double lastSeek)
+{
+    shutdown();
+    url_ = address;
+    lastSeekInterval_ = lastSeek;
+    auto listener = song_.only([this](const zv::MediaMessage& message) { postEvent(message); });
+    engine_ = loader_.engine();
+    if (!engine_) {
+        zv::postToMain(this, [listener]() mutable { listener(zv::MediaMessage{Kind::Error, -1, "no media engine"}); });
+        return;
+    }
+    applyVolume();
+    engine_->open(address, fromSeconds(lastSeek), !shouldAutoplay_, listener);
+}
+
+void RXQFFMoviePlayerController::shutdown()
+{
+    stop();
+    url_.reset();
+}
+
+void RXQFFMoviePlayerController::stop()
+{
+    song_.cancel();
+    if (engine_)
+        engine_->close();
+    isPreparedToPlay_ = seeking_ = false;
+    bufferingProgress_ = 0;
+    // Whoever shows that the song is buffering must hear that it no longer is.
+    if (loadState_ == LoadState::Stalled)
+        setLoadState(LoadState::PlaythroughOK);
+    loadState_ = LoadState::Unknown;
+}
+
+bool RXQFFMoviePlayerController::isPlaying() const
+{
+    return playbackState() != PlaybackState::Stopped && !engine_->isPaused();
+}
+
+RXQFFMoviePlayerController::PlaybackState RXQFFMoviePlayerController::playbackState() const
+{
+    switch (engine_ ? engine_->state() : EngineState::Idle) {
+    case EngineState::Preparing:
+    case EngineState::Paused:
+        return PlaybackState::Paused;
+    case EngineState::Playing:
+        return seeking_ ? PlaybackState::Seeking : PlaybackState::Playing;
+    default:
+        return PlaybackState::Stopped;
+    }
+}
+
+double RXQFFMoviePlayerController::duration() const
+{
+    return engine_ ? toSeconds(engine_->duration()) : 0;
+}
+
+double RXQFFMoviePlayerController::playableDuration() const
+{
+    return engine_ ? toSeconds(engine_->position() + engine_->bufferedAhead()) : 0;
+}
+
+double RXQFFMoviePlayerController::currentPlaybackTime() const
+{
+    return engine_ ? toSeconds(engine_->position()) : 0;
+}
+
+void RXQFFMoviePlayerController::setCurrentPlaybackTime(double time)
+{
+    if (playbackState() == PlaybackState::Stopped)
+        return;
+    seeking_ = true;
+    engine_->seek(fromSeconds(time));
+    Q_EMIT playbackStateChanged();
+}
+
+RXQFFMoviePlayerController::FormatType RXQFFMoviePlayerController::playFormatType() const
+{
+    const zv::MediaFormat format = engine_ ? engine_->format() : zv::MediaFormat();
+    if (format.codec == u"ape")
+        return FormatType::Lossless;
+    const qint64 kilobits = format.bitRate / 1000;
+    if (format.codec != u"mp3" || (kilobits > 0 && kilobits < kCompactMp3Below) || kilobits >= kHighMp3Below)
+        return FormatType::Compact;
+    return kilobits < kStandardMp3Below ? FormatType::Standard : FormatType::High;
+}
+
+RXQFFMoviePlayerController::Monitor RXQFFMoviePlayerController::monitor() const
+{
+    Monitor monitor;
+    if (url_ && url_->kind == zv::MediaAddress::Kind::Stream)
+        monitor = {url_->text, QUrl(url_->text).host()};
+    if (!isPreparedToPlay_)
+        return monitor;
+    const zv::MediaFormat& format = engine_->format();
+    const QVariantMap stream{
+        {"type", "audio"},           {"codec_name", format.codec},       {"codec_long_name", format.codecLongName},
+        {"bitrate", format.bitRate}, {"sample_rate", format.sampleRate}, {"channel_layout", format.channelLayout},
+    };
+    monitor.mediaMeta = {
+        {"format", format.container},
+        {"duration_us", qint64{std::chrono::microseconds(engine_->duration()).count()}},
+        {"start_us", 0},
+        {"bitrate", format.bitRate},
+        {"streams", QVariantList{stream}},
+    };
+    return monitor;
+}
+
+void RXQFFMoviePlayerController::setVolume(float volume)
+{
+    volume = std::clamp(volume, 0.0F, 1.0F);
+    if (std::exchange(volume_, volume) == volume)
+        return;
+    applyVolume();
+    Q_EMIT volumeChanged(volume);
+}
+
+void RXQFFMoviePlayerController::setPlaybackRate(double rate)
+{
+    playbackRate_ = rate;
+    if (zv::MediaEngine* engine = loader_.engine())
+        engine->setRate(rate);
+}
+
+void RXQFFMoviePlayerController::setOptionValue(const QVariant& value, const QString& key, OptionCategory category)
+{
+    if (zv::MediaEngine* engine = loader_.engine())
+        engine->setOption(category, key, value.toString());
+}
+
+void RXQFFMoviePlayerController::setPaused(bool paused)
+{
+    if (playbackState() != PlaybackState::Stopped)
+        engine_->setPaused(paused);
+}
+
+void RXQFFMoviePlayerController::applyVolume()
+{
+    if (engine_)
+        engine_->setVolume(static_cast<int>(volume_ * 100));
+}
+
+void RXQFFMoviePlayerController::postEvent(const zv::MediaMessage& message)
+{
+    switch (message.kind) {
+    case Kind::Diagnostic:
+        qCDebug(zv::trace).noquote() << "media engine:" << message.text;
+        break;
+    case Kind::Error:
+        qWarning().noquote() << "cannot play the song:" << message.text;
+        Q_EMIT playbackStateChanged();
+        Q_EMIT playbackFinished(FinishReason::Error, static_cast<int>(message.value));
+        break;
+    case Kind::Prepared:
+        isPreparedToPlay_ = true;
+        Q_EMIT isPreparedToPlayChanged();
+        setLoadState(LoadState::PlaythroughOK);
+        break;
+    case Kind::Completed:
+        Q_EMIT playbackStateChanged();
+        Q_EMIT playbackFinished(FinishReason::Ended, 0);
+        break;
+    case Kind::AudioRenderingStart:
+        Q_EMIT firstAudioFrameRendered();
+        break;
+    case Kind::BufferingStart:
+        setLoadState(LoadState::Stalled);
+        break;
+    case Kind::BufferingEnd:
+        setLoadState(LoadState::PlaythroughOK);
+        Q_EMIT playbackStateChanged();
+        break;
+    case Kind::BufferingUpdate:
+        bufferingProgress_ = static_cast<int>(message.value);
+        break;
+    case Kind::SeekComplete:
+        seeking_ = false;
+        Q_EMIT seekCompleted(toSeconds(Milliseconds(message.value)));
+        break;
+    case Kind::StateChanged:
+        Q_EMIT playbackStateChanged();
+        break;
+    }
+}
+
+void RXQFFMoviePlayerController::setLoadState(LoadState state)
+{
+    loadState_ = state;
+    Q_EMIT loadStateChanged();
+}

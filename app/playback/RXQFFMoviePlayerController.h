@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/Latest.h"
+#include "platform/media/MediaEngineLoader.h"
+
+#include <QObject>
+#include <QVariantMap>
+
+#include <optional>
+
+/// The media engine as an object with properties and signals. It plays one address at a time; nothing is heard from
+/// or about a song once it has been shut down. Times are in seconds.
+class RXQFFMoviePlayerController : public QObject {
+    Q_OBJECT
+
+public:
+    enum class PlaybackState { Stopped = 0, Playing = 1, Paused = 2, Seeking = 4 };
+    enum class LoadState { Unknown = 0, PlaythroughOK = 3, Stalled = 4 };
+    enum class FinishReason { Ended = 0, Error = 1 };
+    enum class FormatType { Compact = 0, Standard = 1, High = 2, Lossless = 3 };
+    using OptionCategory = zv::MediaEngine::OptionCategory;
+
+    /// What is known of the open song, for diagnosis.
+    struct Monitor {
+        QString httpUrl;
+        QString httpHost;
+        QVariantMap mediaMeta;
+    };
+
+    /// Begins to load the engine in the background, so that the first song need not wait for it. The engine costs a
+    /// tenth of a second: start-up calls this once the window has been painted.
+    void initialize() { loader_.preload(); }
+
+    /// Shuts the open song down and starts `address`. Volume and start position hold from the first sample.
+    void playFromURL(const zv::MediaAddress& address, double lastSeek);
+    /// Lets go of the song and the sound device, and forgets the address.
+    void shutdown();
+    void play() { setPaused(false); }
+    void pause() { setPaused(true); }
+    /// Ends the song, and keeps its address.
+    void stop();
+
+    [[nodiscard]] const std::optional<zv::MediaAddress>& url() const { return url_; }
+    /// Whether the song sounds, or will as soon as it is prepared.
+    [[nodiscard]] bool isPlaying() const;
+    [[nodiscard]] bool isPreparedToPlay() const { return isPreparedToPlay_; }
+    [[nodiscard]] PlaybackState playbackState() const;
+    [[nodiscard]] LoadState loadState() const { return loadState_; }
+    [[nodiscard]] int bufferingProgress() const { return bufferingProgress_; }
+    [[nodiscard]] double lastSeekInterval() const { return lastSeekInterval_; }
+    [[nodiscard]] double duration() const;
+    [[nodiscard]] double playableDuration() const;
+    /// Reads the target from the moment of a seek.
+    [[nodiscard]] double currentPlaybackTime() const;
+    void setCurrentPlaybackTime(double time);
+    [[nodiscard]] FormatType playFormatType() const;
+    [[nodiscard]] Monitor monitor() const;
+
+    /// Linear amplitude, 0 to 1.
+    [[nodiscard]] float volume() const { return volume_; }
+    void setVolume(float volume);
+    [[nodiscard]] double playbackRate() const { return playbackRate_; }
+    void setPlaybackRate(double rate);
+    [[nodiscard]] bool shouldAutoplay() const { return shouldAutoplay_; }
+    void setShouldAutoplay(bool autoplay) { shouldAutoplay_ = autoplay; }
+    /// `value` is a text or a number.
+    void setOptionValue(const QVariant& value, const QString& key, OptionCategory category);
+    void setMaxBufferSize(int bytes) { setOptionValue(bytes, "max-buffer-size", OptionCategory::Player); }
+
+Q_SIGNALS:
+    void volumeChanged(float volume);
+    void loadStateChanged();
+    void isPreparedToPlayChanged();
+    void playbackStateChanged();
+    void playbackFinished(RXQFFMoviePlayerController::FinishReason reason, int error);
+    void seekCompleted(double target);
+    void firstAudioFrameRendered();
+
+private:
+    void setPaused(bool paused);
+    void applyVolume();
+    void postEvent(const zv::MediaMessage& message);
+    void setLoadState(LoadState state);
+
+    zv::MediaEngineLoader loader_;
+    zv::MediaEngine* engine_ = nullptr; ///< Null before the first song, and when the engine cannot be loaded.
+    std::optional<zv::MediaAddress> url_;
+    zv::Latest song_;
+    double lastSeekInterval_ = 0;
+    double playbackRate_ = 1;
+    float volume_ = 1;
+    LoadState loadState_ = LoadState::Unknown;
+    int bufferingProgress_ = 0;
+    bool isPreparedToPlay_ = false;
+    bool seeking_ = false;
+    bool shouldAutoplay_ = true;
+};
