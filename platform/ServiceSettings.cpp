@@ -9,7 +9,12 @@
 namespace zv {
 namespace {
 
-/// Not QSettings, which would take the commas, quotes and backslashes of a key for syntax.
+QByteArray unquoted(const QByteArray& value)
+{
+    return value.size() > 1 && value.startsWith('"') && value.endsWith('"') ? value.sliced(1).chopped(1) : value;
+}
+
+/// Not QSettings, which would take the commas and backslashes of a key for syntax.
 class ServiceSettings {
 public:
     ServiceSettings()
@@ -39,7 +44,8 @@ private:
             if (line.startsWith('[') && line.endsWith(']'))
                 section = line.sliced(1).chopped(1);
             else if (const qsizetype equals = line.indexOf('='); equals > 0)
-                values_.insert(section + '/' + line.first(equals).trimmed(), line.sliced(equals + 1).trimmed());
+                values_.insert(section + '/' + line.first(equals).trimmed(),
+                               unquoted(line.sliced(equals + 1).trimmed()));
         }
     }
 

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "devservice/demo/Landmarks.h"
+#include "devservice/frame/Fault.h"
+#include "tests/support/Process.h"
+
+#include <QJsonArray>
+#include <QList>
+#include <QMap>
+#include <QTemporaryDir>
+
+namespace test {
+
+using devservice::Fault;
+namespace landmark = devservice::landmark;
+
+/// A request as the service saw it.
+struct SeenRequest {
+    QString method;
+    QString path;                   ///< Without the leading slash.
+    QString rawQuery;               ///< As it travelled.
+    QString query;                  ///< Deciphered.
+    QMap<QString, QString> params;  ///< The pairs of the deciphered query, unescaped.
+    QMap<QString, QString> headers; ///< By lower-case name.
+    QByteArray body;
+};
+
+/// A text message or mail that the service would have sent.
+struct SentMessage {
+    QString kind;
+    QString to;
+    QString text;
+    QString code;
+};
+
+/// What a direct request to the service got.
+struct DirectReply {
+    int status = 0; ///< 0 when the exchange failed.
+    QByteArray body;
+    QMap<QString, QString> headers; ///< By lower-case name.
+};
+
+/// The real development service, in a process of its own on a free port and with empty state, for the life of this
+/// object. Making one points every role of the client's service table at it, which restarts the client's shared
+/// instances, so make it first. Its operations block briefly, and throw std::runtime_error when the service does not do
+/// as told.
+class DevService {
+public:
+    DevService();
+
+    /// The address of a path, which is written without its leading slash.
+    [[nodiscard]] QString url(const QString& path = {}) const;
+    [[nodiscard]] int port() const { return port_; }
+    [[nodiscard]] QString dataFolder() const { return data_.path(); }
+
+    /// The requests so far, oldest first, whose "path?deciphered query" contains `match`.
+    [[nodiscard]] QList<SeenRequest> requests(const QString& match = {}) const;
+    void clearRequests();
+    /// As in `addFault({.match = "type=lyric", .kind = Fault::Kind::Cut, .times = 1})`.
+    void addFault(const Fault& fault);
+    /// Also lets held, stalled and slow requests go on.
+    void clearFaults();
+    [[nodiscard]] QList<SentMessage> outbox() const;
+    /// The statistics lines received so far, decoded.
+    [[nodiscard]] QStringList statistics() const;
+
+    /// Ends the process, so that connections are refused.
+    void stop();
+    /// Starts it again on the same port, with what it had stored. Requests and faults are forgotten.
+    void start();
+    void restart();
+
+    /// Requests that bypass the client. `target` is a path with its query, or an address that the service gave out.
+    [[nodiscard]] DirectReply get(const QString& target, const QMap<QString, QString>& headers = {}) const;
+    DirectReply post(const QString& target, const QByteArray& body) const;
+
+private:
+    [[nodiscard]] DirectReply send(const char* method, QString target, const QByteArray& body,
+                                   const QMap<QString, QString>& headers) const;
+    QJsonArray control(const char* method, const QString& name, const QByteArray& body = {}) const;
+
+    QTemporaryDir data_;
+    std::optional<Process> process_;
+    int port_ = 0;
+};
+
+} // namespace test
