@@ -5,6 +5,7 @@
 #include "comm/appinfo/AppStoredSettings.h"
 #include "comm/appinfo/InstallInfo.h"
 #include "comm/appinfo/ServerUrls.h"
+#include "platform/DeviceIdentity.h"
 
 #include <QSizeF>
 
@@ -23,8 +24,8 @@ public:
     [[nodiscard]] static const CAppInfo* GetExisting();
 
     CAppInfo();
-    ~CAppInfo();
-    Q_DISABLE_COPY_MOVE(CAppInfo)
+    /// The part of start-up that asks the server configuration, which in turn asks this object.
+    void startUp() const { CheckFileProtection(); }
 
     /// The last step of start-up. `open` opens "cloud.db" and returns the schema version it found there.
     void OpenCoreDatabase(const std::function<int()>& open) const;
@@ -45,7 +46,7 @@ public:
     [[nodiscard]] QString GetOsVersion() const { return device_.osVersion; }
     [[nodiscard]] QString GetSerialNumber() const { return device_.serialNumber; }
     [[nodiscard]] QString GetPlatformUuid() const { return device_.platformUuid; }
-    [[nodiscard]] QString GetMacAddress() const { return device_.macAddress; }
+    [[nodiscard]] QString GetMacAddress() const { return device_.hardwareAddress; }
     [[nodiscard]] QString GetSharedDeviceId() const { return device_.sharedDeviceId; }
     [[nodiscard]] QString GetUserUuid() const { return userUuid_; }
     [[nodiscard]] static bool IsJailbroken() { return false; }
@@ -70,9 +71,9 @@ public:
     [[nodiscard]] bool IsProductIPad() const { return urls_.productIPad; }
 
     [[nodiscard]] static bool IsNetworkReachable();
-    /// A desktop's connection always counts as Wi-Fi.
-    [[nodiscard]] static bool IsReachableViaWiFi() { return IsNetworkReachable(); }
-    [[nodiscard]] static bool IsReachableViaWWAN() { return false; }
+    /// Ethernet counts as Wi-Fi.
+    [[nodiscard]] static bool IsReachableViaWiFi();
+    [[nodiscard]] static bool IsReachableViaWWAN();
     [[nodiscard]] bool IsMobileNetBlocked() const { return IsReachableViaWWAN() && !GetUseMobileNet(); }
     [[nodiscard]] static QString GetNetworkTypeText();
 
@@ -93,25 +94,14 @@ public:
     void WriteLogFile(const QString& text) const;
 
 private:
-    struct Device {
-        QString model;
-        QString osVersion;
-        QString serialNumber;
-        QString platformUuid;
-        QString macAddress;
-        QString sharedDeviceId;
-        QSizeF screenSize;
-    };
-
-    [[nodiscard]] static Device InitDeviceInfo();
     void CheckFileProtection() const;
 
-    const Device device_;
+    const zv::DeviceIdentity device_;
+    const QSizeF screenSize_;
     const InstallInfo install_;
     const AppFolders folders_;
     ServerUrls urls_;
     QString userUuid_;
-    std::atomic_flag protectionChecked_;
 
     std::atomic<bool> evaluateForce_ = false;
     std::atomic<int> evaluateBaseCount_ = 0;

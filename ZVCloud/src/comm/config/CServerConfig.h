@@ -19,6 +19,7 @@ public:
     static void PostConfigArrived();
 
     CServerConfig();
+    void startUp() { LoadFile(); }
 
     /// Resets every key that has a default; other keys stay.
     void SetDefaults();
@@ -143,5 +144,4 @@ private:
     Entries appConfig_;
     State state_;
     int parseCount_ = 0;
-    bool firstLoadDone_ = false;
 };
