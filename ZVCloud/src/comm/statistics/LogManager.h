@@ -5,7 +5,6 @@
 #include "comm/statistics/StatisticsLine.h"
 #include "comm/thread/ActiveObj.h"
 
-#include <functional>
 #include <future>
 #include <optional>
 
@@ -24,19 +23,10 @@ struct StatisticsJob {
 /// event was queued.
 class LogManager final : public ActiveObj<StatisticsJob> {
 public:
-    /// What the line's header needs from the catalogue and the accounts. Asked on the thread that logs.
-    struct IdentitySource {
-        std::function<QString()> recommendId;
-        std::function<QString()> userId;
-    };
-
     static LogManager& GetInstance();
 
     LogManager();
     ~LogManager() override;
-
-    /// Set at start-up, before anything logs.
-    void SetIdentitySource(IdentitySource source) { identity_ = std::move(source); }
 
     bool Log(const QString& server, StatisticsAct act, int subError, bool realtime, const QString& description,
              const QString& address, const QString& text);
@@ -53,7 +43,7 @@ public:
     [[nodiscard]] static QString GetActName(StatisticsAct act);
 
     /// Ends the worker; lines that still wait go to the store.
-    void stop() { Stop(); }
+    void shutDown() { Stop(); }
 
 private:
     void OnThreadStart() override;
@@ -63,9 +53,9 @@ private:
     bool QueueLine(StatisticsEvent event, std::optional<std::promise<void>> waiter = {});
     void SendLine(const StatisticsJob& job);
     void StoreLine(const StatisticsEvent& event);
+    [[nodiscard]] static QString uploadAddress();
     [[nodiscard]] QByteArray EncodeLine(const StatisticsEvent& event) const;
 
-    IdentitySource identity_;
     StatisticsFilter filter_;
     QString serverAddresses_; ///< of the last error line's server; the worker's alone
 };

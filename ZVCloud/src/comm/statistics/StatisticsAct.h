@@ -36,3 +36,32 @@ inline constexpr int kPageLoaded = 3;
 inline constexpr int kTimeout = 98;
 inline constexpr int kUnspecified = 99;
 } // namespace SubError
+
+/// What the act table says about an act.
+namespace zv::statistics {
+
+enum class LineKind { Other = 0, Error = 1, Feature = 2, RecommendationClick = 3 };
+
+/// The act's name on the wire, which is also the key of its switch in the server configuration.
+[[nodiscard]] QString actName(StatisticsAct act);
+/// Its name in an error line: a page that timed out gets the ending "TO".
+[[nodiscard]] QString errorName(StatisticsAct act, int subError);
+
+[[nodiscard]] LineKind GetLineKind(StatisticsAct act, int subError);
+[[nodiscard]] bool IsErrorLine(StatisticsAct act, int subError);
+[[nodiscard]] bool IsErrorSubCode(int subError);
+
+[[nodiscard]] bool IsWoAct(StatisticsAct act);
+[[nodiscard]] bool IsFengzhongAct(StatisticsAct act);
+[[nodiscard]] bool IsHsyAct(StatisticsAct act);
+
+/// Sent whatever the configuration says.
+[[nodiscard]] bool IsAlwaysAcceptedAct(StatisticsAct act);
+/// Sent only while "EnableDebugLog" is on.
+[[nodiscard]] bool IsDebugOnlyAct(StatisticsAct act);
+/// Sent although the configuration has no switch for it.
+[[nodiscard]] bool IsDefaultOnAct(StatisticsAct act);
+/// Sent by a share of the installations only.
+[[nodiscard]] bool IsSampledAct(StatisticsAct act);
+
+} // namespace zv::statistics
