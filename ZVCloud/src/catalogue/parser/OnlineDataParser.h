@@ -53,5 +53,5 @@ public:
     /// The banner section of a dictionary whose "list" holds the banners.
     [[nodiscard]] static SectionItemInfo parseDataFromJSON(const QJsonObject& dict);
 
-    [[nodiscard]] static QString stringByRemovingControlCharacters(QString text);
+    [[nodiscard]] static QString stringByRemovingControlCharacters(const QString& text);
 };

@@ -20,8 +20,6 @@ public:
     void loadRecommendId();
     void onCheckRecommendId(const OnCompleteParam& answer);
 
-    void shutDown();
-
 private:
     ZVBaseRecommandManager& store_;
 };

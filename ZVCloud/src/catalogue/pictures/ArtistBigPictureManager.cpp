@@ -1,0 +1,49 @@
+#include "catalogue/pictures/ArtistBigPictureManager.h"
+
+#include "comm/appinfo/CAppInfo.h"
+#include "comm/time/TimeText.h"
+#include "dbmgr/ZVDBService/ZVDaoSongBigPictureService.h"
+#include "platform/Files.h"
+
+QString ArtistBigPictureManager::filePathMake(const QString& fileName)
+{
+    return CAppInfo::GetInstance().folders().bigArtistPicDir + u'/' + fileName;
+}
+
+bool ArtistBigPictureManager::savePicture(const QByteArray& picture, const QString& path)
+{
+    return !picture.isEmpty() && zv::writeFileAtomically(path, picture);
+}
+
+BigPicAristEntity ArtistBigPictureManager::loadInfo(qint64 songId, const QString& artist)
+{
+    const QDateTime longAgo = QDateTime::fromSecsSinceEpoch(0);
+    BigPicAristEntity info{.name = artist, .songId = songId, .downDate = longAgo};
+    const auto rows = zvsync::ZVDaoSongBigPictureService::GetInstance().LoadBigPictures(songId);
+    if (!rows)
+        return info;
+    for (const zvsync::SongBigPictureRecord& row : *rows) {
+        if (row.name != artist)
+            continue;
+        info.downDate = DateFromText(row.time).value_or(longAgo);
+        info.type = static_cast<BigPicType>(row.type);
+        if (!row.url.isEmpty() && !row.file.isEmpty())
+            info.pictures.append({row.url, row.file});
+    }
+    return info;
+}
+
+void ArtistBigPictureManager::saveInfo(const BigPicAristEntity& info)
+{
+    auto& service = zvsync::ZVDaoSongBigPictureService::GetInstance();
+    service.DeleteBigPictures(info.songId);
+    for (const BigPicPictureEntity& picture : info.pictures) {
+        zvsync::SongBigPictureRecord row{.name = info.name,
+                                         .time = TextFromDate(info.downDate),
+                                         .type = static_cast<qint64>(info.type),
+                                         .song_id = info.songId,
+                                         .url = picture.url,
+                                         .file = picture.fileName};
+        service.SaveBigPicture(row);
+    }
+}
