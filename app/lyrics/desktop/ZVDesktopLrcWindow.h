@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+#include <optional>
+
+/// A frameless, see-through window that floats above the others and is moved by dragging it anywhere. While it is
+/// decorated it shows as a white card.
+class ZVDesktopLrcWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    /// Around the card, for its shadow.
+    static constexpr int kShadowMargin = 8;
+
+    ZVDesktopLrcWindow();
+
+    void setDecorated(bool decorated);
+    [[nodiscard]] bool isDecorated() const { return decorated_; }
+
+Q_SIGNALS:
+    void pointerEntered();
+    void pointerLeft();
+    void hidden();
+    /// The desktop asked the window to close. It stays until its owner hides it.
+    void closeRequested();
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool decorated_ = false;
+    std::optional<QPoint> grip_; ///< Where the pointer holds the window.
+};

@@ -1,0 +1,61 @@
+#include "app/lyrics/views/Sweep.h"
+
+#include <QPainter>
+#include <QWidget>
+
+namespace zv {
+namespace {
+
+/// As long as the player takes between two reports, so that the edge never rests.
+constexpr std::chrono::milliseconds kStep(100);
+
+} // namespace
+
+Sweep::Sweep(QWidget& view, std::function<QRectF()> textRect)
+    : view_(view), textRect_(std::move(textRect)), share_([this] { repaintCrossed(); })
+{}
+
+void Sweep::moveTo(qreal share, bool animated)
+{
+    share = std::clamp(share, 0.0, 1.0);
+    if (animated)
+        return share_.moveTo(share, kStep, QEasingCurve::Linear);
+    share_.jumpTo(share);
+    repaintCrossed();
+}
+
+void Sweep::paint(QPainter& painter, const std::function<void(bool sung)>& paint) const
+{
+    const qreal edge = edgeAt(share());
+    const qreal height = view_.height();
+    for (const bool sung : {true, false}) {
+        painter.save();
+        painter.setClipRect(sung ? QRectF(0, 0, edge, height) : QRectF(edge, 0, view_.width() - edge, height));
+        paint(sung);
+        painter.restore();
+    }
+}
+
+/// At either end the edge lies at the side of the view, since outlines and shadows reach beyond the text's width.
+qreal Sweep::edgeAt(qreal share) const
+{
+    if (share <= 0 || share >= 1)
+        return share * view_.width();
+    const QRectF text = textRect_();
+    const qreal scale = view_.devicePixelRatioF();
+    return std::round((text.left() + share * text.width()) * scale) / scale;
+}
+
+void Sweep::repaintCrossed()
+{
+    const qreal before = std::exchange(painted_, share());
+    if (!view_.isVisible())
+        return;
+    const qreal from = edgeAt(before);
+    const qreal to = edgeAt(painted_);
+    const QRectF text = textRect_();
+    if (from != to)
+        view_.update(QRectF(std::min(from, to), text.top(), std::abs(to - from), text.height()).toAlignedRect());
+}
+
+} // namespace zv

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFont>
+#include <QStaticText>
+
+class QPainter;
+
+/// One line of the scrolling lyric, laid out once so that a frame only has to draw its glyphs.
+class ZVLyricLayer {
+public:
+    /// A text wider than `width` is ended with "…".
+    ZVLyricLayer(const QString& text, const QFont& font, int width);
+
+    /// The part of `frame` that the centred text takes up, at the frame's full height.
+    [[nodiscard]] QRectF textRect(const QRectF& frame) const;
+    /// Draws with the painter's pen.
+    void paint(QPainter& painter, const QRectF& frame) const;
+
+private:
+    QFont font_;
+    QStaticText text_;
+    QSizeF size_;
+};

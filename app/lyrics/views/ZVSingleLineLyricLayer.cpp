@@ -1,0 +1,89 @@
+#include "app/lyrics/views/ZVSingleLineLyricLayer.h"
+
+#include "app/kit/Theme.h"
+#include "app/lyrics/model/LyricFont.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+using zv::theme::withAlpha;
+
+constexpr QColor kPlainFill{242, 242, 242};
+constexpr QColor kPlainOutline{0, 0, 0, 102};
+constexpr qreal kShadowAlpha = 0.15;
+constexpr QPointF kShadowOffset{0, 1};
+// Half of each stroke lies under the glyph.
+constexpr qreal kShadowStroke = 3;
+constexpr qreal kOutlineStroke = 2;
+constexpr int kMargin = 4; ///< Room for outline and shadow.
+
+struct Ink {
+    QColor fill;
+    QColor outline;
+    QColor shadow;
+};
+
+QPixmap render(const QPainterPath& glyphs, QSizeF size, qreal scale, const Ink& ink)
+{
+    QPixmap picture(qCeil(size.width() * scale), qCeil(size.height() * scale));
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const auto pen = [](const QColor& colour, qreal width) {
+        return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    };
+    painter.strokePath(glyphs.translated(kShadowOffset), pen(withAlpha(ink.shadow, kShadowAlpha), kShadowStroke));
+    painter.strokePath(glyphs, pen(ink.outline, kOutlineStroke));
+    painter.fillPath(glyphs, ink.fill);
+    return picture;
+}
+
+} // namespace
+
+void ZVSingleLineLyricLayer::setTextString(const QString& text)
+{
+    if (std::exchange(text_, text) != text)
+        pictures_.reset();
+}
+
+void ZVSingleLineLyricLayer::setStyle(const Style& style)
+{
+    if (std::exchange(style_, style) != style)
+        pictures_.reset();
+}
+
+QRectF ZVSingleLineLyricLayer::textRect(const QRectF& frame)
+{
+    const QSizeF size(pictures().textWidth, pictures().plain.deviceIndependentSize().height());
+    const QPointF corner = frame.center() - QPointF(size.width(), size.height()) / 2;
+    return {corner.toPoint(), size};
+}
+
+void ZVSingleLineLyricLayer::paint(QPainter& painter, const QRectF& frame, bool highlighted)
+{
+    painter.drawPixmap(textRect(frame).topLeft() - QPointF(kMargin, 0),
+                       highlighted ? pictures().highlighted : pictures().plain);
+}
+
+const ZVSingleLineLyricLayer::Pictures& ZVSingleLineLyricLayer::pictures()
+{
+    if (pictures_)
+        return *pictures_;
+    const QFont font = zv::lyricFont(lyricFontName(), style_.textFontSize);
+    const QFontMetricsF metrics(font);
+    const QString shown = metrics.elidedText(zv::shownLyricText(text_), Qt::ElideRight, style_.maxWidth - 2 * kMargin);
+    QPainterPath glyphs;
+    glyphs.setFillRule(Qt::WindingFill);
+    glyphs.addText(kMargin, kMargin + metrics.ascent(), font, shown);
+
+    const qreal width = metrics.horizontalAdvance(shown);
+    const QSizeF size(width + 2 * kMargin, metrics.height() + 2 * kMargin);
+    const QColor& highlight = style_.shapeStrokeColor;
+    return pictures_.emplace(
+        Pictures{render(glyphs, size, style_.scaleFactor, {kPlainFill, kPlainOutline, Qt::black}),
+                 render(glyphs, size, style_.scaleFactor, {highlight, highlight.darker(), highlight}), width});
+}

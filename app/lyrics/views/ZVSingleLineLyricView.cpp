@@ -1,0 +1,66 @@
+#include "app/lyrics/views/ZVSingleLineLyricView.h"
+
+#include "app/foundation/Product.h"
+#include "app/foundation/ZVLocalDefaultsConfig.h"
+#include "app/lyrics/model/LyricFont.h"
+#include "app/playback/ZVPlayList.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int kSideMargins = 50;
+constexpr qreal kSloganSweep = 0.38;
+
+} // namespace
+
+ZVSingleLineLyricView::ZVSingleLineLyricView(QWidget* parent)
+    : LyricDisplay(parent), sweep_(*this, [this] { return lyricLayer().textRect(rect()); })
+{
+    setObjectName("singleLineLyricView");
+    ZVSingleLineLyricView::updateLyricStatus();
+}
+
+void ZVSingleLineLyricView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    sweep_.paint(painter, [&](bool sung) { lyricLayer().paint(painter, rect(), sung); });
+}
+
+/// Lines are cut for the largest size, so that choosing another never moves a word to another line.
+zv::LyricDisplay::Measure ZVSingleLineLyricView::measure() const
+{
+    return {lyricFontName(), ZVLocalDefaultsConfig::kMaxLyricFontSize, width() - kSideMargins};
+}
+
+void ZVSingleLineLyricView::updateLyricStatus()
+{
+    const auto song = lyricStatus() != LyricStatus::Idle ? ZVPlayList::sharedZVPlayList().currentMediaItem() : nullptr;
+    if (song)
+        showText(song->title() + u'-' + song->artist(), 1);
+    else
+        showText(QString(kProductName) + u' ' + kProductSlogan, kSloganSweep);
+}
+
+void ZVSingleLineLyricView::layoutLyricContent(bool)
+{
+    if (const LyricLine* line = lineAt(currentLyricLine()))
+        showText(line->text, isWordTimed() ? 0 : 1);
+    else
+        updateLyricStatus();
+}
+
+void ZVSingleLineLyricView::showText(const QString& text, qreal share)
+{
+    lyricLayer_.setTextString(text);
+    sweep_.moveTo(share, false);
+    setAccessibleDescription(text);
+    update();
+}
+
+/// The layer, brought up to date with the settings and with the scale of the screen that the view is on.
+ZVSingleLineLyricLayer& ZVSingleLineLyricView::lyricLayer()
+{
+    lyricLayer_.setStyle({textSize(), textColorHighlighted(), width(), devicePixelRatioF()});
+    return lyricLayer_;
+}

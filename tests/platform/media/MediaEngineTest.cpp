@@ -1,0 +1,199 @@
+#include "platform/media/MediaEngineLoader.h"
+
+#include "tests/support/Desktop.h"
+#include "tests/support/Speakers.h"
+#include "tests/support/Tunes.h"
+#include "tests/support/Wait.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <gmock/gmock.h>
+
+#include <malloc.h>
+
+using namespace std::chrono_literals;
+using test::Tunes;
+using test::waitUntil;
+using zv::MediaAddress;
+using Kind = zv::MediaMessage::Kind;
+
+namespace {
+
+class SilentMediaEngineTest : public testing::Test {
+protected:
+    void open(const MediaAddress& address, std::chrono::milliseconds start = 0ms)
+    {
+        messages.clear();
+        engine.open(address, start, false, [this](const zv::MediaMessage& message) {
+            messages.append(message.kind);
+            lastText = message.text;
+        });
+    }
+
+    bool reports(Kind kind)
+    {
+        return waitUntil([&] { return messages.contains(kind); });
+    }
+
+    Tunes tunes;
+    zv::MediaEngineLoader loader;
+    zv::MediaEngine& engine = *loader.engine();
+    QList<Kind> messages;
+    QString lastText;
+};
+
+struct WithSound {
+    test::Desktop desktop{{.sound = true}};
+    test::Speakers speakers;
+};
+
+class MediaEngineTest : protected WithSound, public SilentMediaEngineTest {};
+
+TEST_F(MediaEngineTest, PlaysAndSeeksEachFormatFromFileAndStream)
+{
+    int pitch = 400;
+    for (const QString name : {"tune.aac", "tune.m4a", "tune.mp3", "tune.flac"}) {
+        const QString path = tunes.make(name, pitch += 500);
+        for (const auto& address : {MediaAddress::file(path), MediaAddress::stream(tunes.url(name))}) {
+            SCOPED_TRACE(address.text.toStdString());
+            open(address);
+            ASSERT_TRUE(speakers.hear(pitch));
+            ASSERT_TRUE(reports(Kind::Prepared));
+            EXPECT_NEAR(engine.duration().count(), 40'000, 2'000);
+
+            engine.seek(13s);
+            engine.seek(23s);
+            EXPECT_EQ(engine.position(), 23s);
+            EXPECT_TRUE(speakers.hear(pitch + 2 * Tunes::kRise));
+            EXPECT_TRUE(reports(Kind::SeekComplete));
+            EXPECT_THAT(engine.position(), testing::AllOf(testing::Gt(22500ms), testing::Lt(28s)));
+        }
+    }
+}
+
+TEST_F(MediaEngineTest, VolumeAndStartPositionHoldFromTheFirstSample)
+{
+    const auto tune = MediaAddress::file(tunes.make("tune.flac", 1000));
+    engine.setVolume(50);
+    open(tune, 25s);
+    const test::Sound first = speakers.firstSound();
+    EXPECT_NEAR(first.pitch, 1200, 20);
+    EXPECT_NEAR(first.level, Tunes::kLevel / 2, 0.02);
+
+    engine.close();
+    ASSERT_TRUE(speakers.hearSilence());
+    open(tune);
+    engine.seek(35s);
+    EXPECT_NEAR(speakers.firstSound().pitch, 1300, 20);
+    EXPECT_TRUE(reports(Kind::SeekComplete));
+}
+
+TEST_F(MediaEngineTest, PausesAndPlaysToTheEnd)
+{
+    open(MediaAddress::file(tunes.make("tune.mp3", 1000)));
+    ASSERT_TRUE(speakers.hear(1000));
+    engine.setPaused(true);
+    ASSERT_TRUE(speakers.hearSilence());
+    const auto position = engine.position();
+    EXPECT_FALSE(speakers.listen().isAudible());
+    EXPECT_EQ(engine.position(), position);
+
+    engine.seek(39500ms);
+    ASSERT_TRUE(reports(Kind::SeekComplete));
+    engine.setPaused(false);
+    EXPECT_NEAR(speakers.firstSound().pitch, 1300, 20);
+    EXPECT_TRUE(reports(Kind::Completed));
+}
+
+TEST_F(MediaEngineTest, AStalledStreamBuffersAndRecovers)
+{
+    tunes.make("tune.mp3", 1000);
+    tunes.stallAt(40'000);
+    open(MediaAddress::stream(tunes.url("tune.mp3")));
+    ASSERT_TRUE(speakers.hear(1000));
+    ASSERT_TRUE(reports(Kind::BufferingStart));
+    EXPECT_TRUE(speakers.hearSilence());
+
+    tunes.flow();
+    EXPECT_TRUE(reports(Kind::BufferingEnd));
+    EXPECT_TRUE(speakers.hear(1000));
+}
+
+TEST_F(MediaEngineTest, LeavingAStalledStreamNeitherWaitsNorHearsOfItAgain)
+{
+    tunes.make("stalled.mp3", 1000);
+    const auto next = MediaAddress::file(tunes.make("next.mp3", 2000));
+    tunes.stallAt(0);
+    open(MediaAddress::stream(tunes.url("stalled.mp3")));
+    ASSERT_TRUE(waitUntil([&] { return tunes.requestCount() > 0; }));
+
+    QElapsedTimer took;
+    took.start();
+    open(next);
+    EXPECT_TRUE(speakers.hear(2000));
+    EXPECT_LT(took.elapsed(), 5000) << "the stream's time-out was waited for";
+    EXPECT_FALSE(messages.contains(Kind::Error));
+}
+
+TEST_F(MediaEngineTest, FailsWithoutEverPlayingWhatIsBrokenOrLeadsElsewhere)
+{
+    const QString path = tunes.make("tune.flac", 1000);
+    QFile good(path);
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray headerOnly = good.read(200);
+    tunes.write("list.m3u", "#EXTM3U\n" + tunes.url("tune.flac").toUtf8() + "\n");
+    tunes.write("live.m3u8", "#EXTM3U\n#EXT-X-TARGETDURATION:40\n#EXTINF:40,\ntune.flac\n#EXT-X-ENDLIST\n");
+
+    for (const auto& address : {
+             MediaAddress::file(tunes.write("text.mp3", QByteArray("not music ").repeated(999))),
+             MediaAddress::file(tunes.write("hollow.flac", headerOnly + QByteArray(50'000, 0))),
+             MediaAddress::file("/no/such/file.mp3"),
+             MediaAddress::file(QFileInfo(path).path()),
+             MediaAddress::file(tunes.write("joined.mp3", "ffconcat version 1.0\nfile tune.flac\n")),
+             MediaAddress::stream(tunes.url("missing.mp3")),
+             MediaAddress::stream(tunes.url("list.m3u")),
+             MediaAddress::stream(tunes.url("live.m3u8")),
+             MediaAddress::stream(path),
+             MediaAddress::stream("file://" + path),
+             MediaAddress::stream("av://lavfi:sine"),
+         }) {
+        SCOPED_TRACE(address.text.toStdString());
+        open(address);
+        ASSERT_TRUE(reports(Kind::Error));
+        EXPECT_FALSE(messages.contains(Kind::Prepared));
+        EXPECT_FALSE(speakers.listen().isAudible());
+    }
+}
+
+TEST_F(MediaEngineTest, AThousandSongsLeaveThreadsFilesAndMemoryLevel)
+{
+    const MediaAddress songs[] = {MediaAddress::file(tunes.make("a.flac", 500, 2)),
+                                  MediaAddress::stream(tunes.url(QFileInfo(tunes.make("b.mp3", 900, 2)).fileName()))};
+    const auto entries = [](const char* folder) { return std::ssize(QDir(folder).entryList()); };
+    const auto play = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            open(songs[i % 2]);
+            ASSERT_TRUE(reports(Kind::Prepared));
+        }
+    };
+    play(20);
+    const auto threads = entries("/proc/self/task");
+    const auto files = entries("/proc/self/fd");
+    const size_t memory = mallinfo2().uordblks;
+
+    play(1000);
+    EXPECT_LE(entries("/proc/self/task"), threads + 4);
+    EXPECT_LE(entries("/proc/self/fd"), files + 4);
+    EXPECT_LE(mallinfo2().uordblks, memory + 2'000'000);
+}
+
+TEST_F(SilentMediaEngineTest, WithoutASoundDeviceASongFails)
+{
+    qputenv("ALSA_CONFIG_PATH", "/dev/null");
+    open(MediaAddress::file(tunes.make("tune.mp3", 1000, 1)));
+    ASSERT_TRUE(reports(Kind::Error));
+    EXPECT_EQ(lastText, "no sound device could be opened");
+    EXPECT_FALSE(messages.contains(Kind::Prepared));
+}
+
+} // namespace
