@@ -87,6 +87,12 @@ struct Head {
     Headers headers;
 
     bool isSuccess() const { return status / 100 == 2; }
+
+    /// The status as an error, unless it is one of success.
+    std::optional<Error> refusal() const
+    {
+        return isSuccess() ? std::nullopt : std::optional(Error{status, "HTTP status " + QString::number(status)});
+    }
 };
 
 /// A whole reply.

@@ -58,7 +58,7 @@ public:
     Transfer start(Request request, Listener listener);
 
     /// Ends every transfer at once with kCancelled and joins the thread. Later starts end likewise, inside start().
-    void stop();
+    void shutDown();
 
 private:
     void run();

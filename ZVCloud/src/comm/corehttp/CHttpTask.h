@@ -8,8 +8,8 @@
 #include <condition_variable>
 #include <deque>
 
-/// One transfer of the core library, run once. A started task keeps itself alive until it ends. Only connecting has a
-/// time limit.
+/// One transfer of the core library, run once. A started task keeps itself alive until it ends. There is no limit on
+/// its total time, only on connecting and on a minute's silence.
 ///
 /// The delegate is not owned. At quit all tasks are cancelled and awaited before any shared instance is destroyed; a
 /// delegate that may end sooner calls Cancel() and Wait() on its tasks first.
@@ -62,6 +62,8 @@ private:
     CHttpTask() = default;
 
     bool prepare(State running);
+    State prepareRequest();
+    State prepareUpload();
     bool runOnNewThread();
     bool runHere();
     void run();
@@ -69,15 +71,16 @@ private:
     bool push(Event event);
     Event nextEvent();
     bool receive(const QByteArray& chunk);
-    void finish(const std::optional<zv::http::Error>& error);
+    bool finish(const std::optional<zv::http::Error>& error);
+    void becomeIdle();
     bool isRunning() const;
-    zv::http::Transfer transfer();
 
     std::shared_ptr<CHttpRequest> request_;
     zvsync::ZVHttpDelegate* delegate_ = nullptr;
     std::chrono::seconds connectTimeout_{30};
     zv::http::Request prepared_;
     bool synchronous_ = false;
+    zv::http::Transfer transfer_;
     zv::http::Head head_;
     QByteArray reply_;
 
@@ -86,5 +89,4 @@ private:
     std::atomic<State> state_ = State::Created;
     bool busy_ = false;
     std::deque<Event> events_;
-    zv::http::Transfer transfer_;
 };

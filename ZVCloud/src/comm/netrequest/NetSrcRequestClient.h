@@ -11,7 +11,16 @@ public:
 
     explicit NetSrcRequestClient(CompleteBlock completeBlock = {}, QString prioritUrl = {});
 
-    void setCompleteBlock(CompleteBlock block);
+    /// Sets what hears the outcome, and the form in which it does.
+    template <class Reply>
+    void setCompleteBlock(zv::Callback<Reply> block)
+    {
+        deliver_ = [block = std::move(block)](const CallbackParaWithData& outcome) {
+            block.callNow(Reply::from(outcome));
+        };
+    }
+    void setCompleteBlock(CompleteBlock block) { setCompleteBlock<CallbackParaWithData>(std::move(block)); }
+
     /// An address that takes the place of buildURL()'s.
     void setPrioritUrl(const QString& url) { prioritUrl_ = url; }
 
@@ -26,7 +35,6 @@ private:
     /// Run and cleared on the main thread, so that a cancel there is final.
     std::function<void(const CallbackParaWithData&)> deliver_;
     QString prioritUrl_;
-    QString sentUrl_;
     /// Empty unless the reply comes enciphered.
     QByteArray replyKey_;
 };

@@ -13,6 +13,8 @@ namespace pugi {
 class xml_document;
 }
 
+// Every form of reply is made `from` the plain outcome, and `isUsable` when it is worth caching.
+
 /// The outcome of a request sent through ZVNetRequestHelper.
 struct CallbackParaWithData {
     static constexpr int kNotSent = -1;
@@ -20,8 +22,11 @@ struct CallbackParaWithData {
     OnCompleteParam completeParam = {};
     /// 0 when a transfer ran, even a failed one; kNotSent when nothing could be sent or the cache answered.
     int err = 0;
-    /// The client that was answered; none for an answer from the cache.
+    /// The client that was answered.
     std::shared_ptr<NetSrcRequestClient> requestClient = {};
+
+    static CallbackParaWithData from(const CallbackParaWithData& outcome) { return outcome; }
+    bool isUsable() const { return !completeParam.error && !completeParam.data.isEmpty(); }
 };
 
 /// The `code` of a reply that the cache gave in place of sending.
@@ -38,7 +43,7 @@ struct JsonReply {
     int code = 0;
     QJsonObject info = {};
 
-    static JsonReply from(const OnCompleteParam& result);
+    static JsonReply from(const CallbackParaWithData& outcome);
     bool isUsable() const { return success && json; }
 };
 using JsonDictionaryReply = JsonReply<QJsonObject>;
@@ -55,6 +60,6 @@ struct XmlReply {
     std::shared_ptr<const pugi::xml_document> document = {};
     int code = 0;
 
-    static XmlReply from(const OnCompleteParam& result);
+    static XmlReply from(const CallbackParaWithData& outcome);
     bool isUsable() const { return status == 0; }
 };

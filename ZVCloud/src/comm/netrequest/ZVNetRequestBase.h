@@ -43,6 +43,8 @@ private:
     void start(const QString& url, const ZVNetRequestControlParas& ctrlPara, zv::Callback<Reply> block);
     template <class Reply>
     void answerWithoutSending(Reply reply, zv::Callback<Reply> block);
+    template <class Kind>
+    void startJson(const QString& url, const ZVNetRequestControlParas& ctrlPara, zv::Callback<JsonReply<Kind>> block);
 
     std::optional<ZVUrlCacheRule> urlCacheRule_;
     ZVNetRequestHelper::Client requestClient_;

@@ -29,9 +29,9 @@ public:
                                   zv::Callback<XmlReply> onRequestComplete) const;
 
     /// The transfer runs on, but nothing is delivered. The client may be null.
-    void cancelRequest(const Client& client) const;
-    /// Stops the transfer as well.
-    void cancelRealRequest(const Client& client) const;
+    static void cancelRequest(const Client& client);
+    /// Stops the transfer as well, unless another request shares it.
+    static void cancelRealRequest(const Client& client);
 
 private:
     template <class Reply>

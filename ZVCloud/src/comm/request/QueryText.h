@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QString>
+#include "comm/coding/UrlCoding.h"
 
 #include <type_traits>
 
 namespace zv {
-
-/// The value with whatever would add a key or break the address percent-escaped; all else stands as it is.
-QString queryValue(const QString& value);
 
 /// Marks a value of formatQuery that is already escaped.
 struct Escaped {
@@ -23,7 +20,7 @@ QString queryPiece(const T& value)
     else if constexpr (std::is_integral_v<T>)
         return QString::number(value);
     else
-        return queryValue(value);
+        return guardQueryValue(value);
 }
 } // namespace detail
 

@@ -30,5 +30,6 @@ struct ZVHQNRequestInputParam {
     std::chrono::milliseconds timeoutInterval = std::chrono::seconds(30);
 
     /// Rewrites `url` with the clock, common parameters, signature, reply key and cipher that are asked for.
+    /// When it cannot be enciphered it becomes empty, so that nothing goes out in the clear.
     void convertURL();
 };

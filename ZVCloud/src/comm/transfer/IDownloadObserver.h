@@ -2,6 +2,11 @@
 
 #include "platform/http/Message.h"
 
+#include <atomic>
+#include <memory>
+
+class ZVDownloaderOperation;
+
 using HttpMethodType = zv::http::Method;
 
 enum class DownloadStatus { None = 0, Started = 1, Receiving = 2, Completed = 3, Failed = 4 };
@@ -20,4 +25,10 @@ public:
     /// Started follows notifyDownloadStart and Receiving precedes each chunk. Last comes Completed, or Failed with
     /// the error; a stopped transfer reports neither.
     virtual void notifyDownloadStatus(DownloadStatus status, const std::optional<zv::http::Error>& error) = 0;
+
+private:
+    friend class ZVDownloadManager;
+
+    /// The transfer made for this observer; none when it joined another's.
+    std::atomic<std::weak_ptr<ZVDownloaderOperation>> downloadOperation_;
 };

@@ -27,6 +27,9 @@ public:
     /// it waits for a notification in progress, so do not hold a lock that they take.
     void stopDownload(const QString& url) const;
 
+    /// Cancels the transfer that was started for the observer, unless others have joined it.
+    static void abandonDownload(const IDownloadObserver& callback);
+
 private:
     explicit ZVDownloadManager(ZVDownloader& engine) : engine_(engine) {}
 

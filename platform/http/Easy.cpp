@@ -1,0 +1,162 @@
+#include "platform/http/Easy.h"
+
+#include <QFile>
+
+#include <cerrno>
+
+namespace zv::http {
+namespace {
+
+constexpr char kProtocols[] = "http,https";
+constexpr char kUserAgent[] = "ZevaMusic";
+constexpr char kLoopbackHosts[] = "localhost,127.0.0.1,::1";
+constexpr long kMaxRedirects = 16;
+constexpr long kDnsCacheSeconds = 86400;
+constexpr long kReceiveBufferBytes = 128 * 1024;
+
+/// Escapes only what no request line can hold; the service reads "+", "/" and "=" in a query as they stand.
+QByteArray wireForm(const QString& url)
+{
+    return url.trimmed().toUtf8().toPercentEncoding("!\"#$%&'()*+,/:;<=>?@[\\]^`{|}");
+}
+
+} // namespace
+
+Easy::Easy(const Request& request) : body_(request.body)
+{
+    set(CURLOPT_ERRORBUFFER, errorText_.data());
+    set(CURLOPT_URL, wireForm(request.url).constData());
+    set(CURLOPT_PROTOCOLS_STR, kProtocols);
+    set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    set(CURLOPT_USERAGENT, kUserAgent);
+    if (request.acceptCompressed)
+        set(CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
+    if (!request.username.isEmpty()) {
+        set(CURLOPT_HTTPAUTH, CURLAUTH_ANY);
+        set(CURLOPT_USERNAME, qUtf8Printable(request.username));
+        set(CURLOPT_PASSWORD, qUtf8Printable(request.password));
+    }
+    setConnection(request);
+    setHeaders(request.headers);
+
+    if (!request.form.isEmpty()) {
+        setForm(request.form);
+    } else if (request.method == Method::Post && request.uploadFile.isEmpty()) {
+        set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t{body_.size()});
+        set(CURLOPT_POSTFIELDS, body_.constData());
+    }
+}
+
+void Easy::setConnection(const Request& request)
+{
+    set(CURLOPT_NOSIGNAL, 1L);
+    // Without this, cancelling waits for a name look-up that may take a minute.
+    set(CURLOPT_QUICK_EXIT, 1L);
+    set(CURLOPT_DNS_CACHE_TIMEOUT, kDnsCacheSeconds);
+    set(CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
+    set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout.count()));
+    set(CURLOPT_FRESH_CONNECT, long{!request.reuseConnection});
+    set(CURLOPT_FORBID_REUSE, long{!request.reuseConnection});
+    set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+
+    if (request.proxy.isEmpty()) {
+        // The desktop's proxy cannot reach this computer's loopback.
+        const QString exempt = qEnvironmentVariable("no_proxy", qEnvironmentVariable("NO_PROXY"));
+        set(CURLOPT_NOPROXY, qUtf8Printable(exempt == "*" ? exempt : exempt + ',' + kLoopbackHosts));
+    } else {
+        set(CURLOPT_PROXY, qUtf8Printable(request.proxy));
+        set(CURLOPT_NOPROXY, "");
+    }
+}
+
+void Easy::setHeaders(const Headers& headers)
+{
+    // An empty "Expect" stops libcurl from asking leave, and waiting for it, before a large body.
+    headers_.reset(curl_slist_append(nullptr, "Expect:"));
+    for (const auto& [name, value] : headers.asKeyValueRange()) {
+        // Simplifying removes line breaks, with which a value could add fields of its own.
+        const QByteArray line = QByteArray(name + ": " + value).simplified();
+        if (!headers_ || !curl_slist_append(headers_.get(), line.constData()))
+            keepFirstFailure(CURLE_OUT_OF_MEMORY);
+    }
+    set(CURLOPT_HTTPHEADER, headers_.get());
+}
+
+void Easy::setForm(const QList<FormPart>& parts)
+{
+    form_.reset(curl_mime_init(handle()));
+    for (const FormPart& part : parts) {
+        curl_mimepart* added = curl_mime_addpart(form_.get());
+        keepFirstFailure(curl_mime_name(added, part.name.constData()));
+        keepFirstFailure(part.filePath.isEmpty()
+                             ? curl_mime_data(added, part.value.constData(), static_cast<size_t>(part.value.size()))
+                             : curl_mime_filedata(added, QFile::encodeName(part.filePath).constData()));
+        if (!part.mimeType.isEmpty())
+            keepFirstFailure(curl_mime_type(added, part.mimeType.constData()));
+    }
+    set(CURLOPT_MIMEPOST, form_.get());
+}
+
+void Easy::keepFirstFailure(CURLcode result)
+{
+    if (setUpResult_ == CURLE_OK)
+        setUpResult_ = result;
+}
+
+QString Easy::effectiveUrl() const
+{
+    const char* url = nullptr;
+    curl_easy_getinfo(handle(), CURLINFO_EFFECTIVE_URL, &url);
+    return QString::fromUtf8(url);
+}
+
+std::optional<Error> Easy::errorFor(CURLcode result) const
+{
+    if (result == CURLE_OK)
+        return std::nullopt;
+    const char* text = errorText_.front() ? errorText_.data() : curl_easy_strerror(result);
+    return Error{codeFor(result), QString::fromUtf8(text)};
+}
+
+ErrorCode Easy::codeFor(CURLcode result) const
+{
+    switch (result) {
+    case CURLE_URL_MALFORMAT:
+        return kBadUrl;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        return kUnsupportedUrl;
+    case CURLE_OPERATION_TIMEDOUT:
+        return kTimedOut;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return kNotConnected;
+    case CURLE_COULDNT_CONNECT: {
+        long reason = 0;
+        curl_easy_getinfo(handle(), CURLINFO_OS_ERRNO, &reason);
+        return reason == ENETUNREACH || reason == ENETDOWN ? kNotConnected : kCannotConnect;
+    }
+    case CURLE_PARTIAL_FILE:
+    case CURLE_GOT_NOTHING:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_HTTP2_STREAM:
+        return kConnectionLost;
+    case CURLE_TOO_MANY_REDIRECTS:
+        return kTooManyRedirects;
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_BAD_CONTENT_ENCODING:
+        return kBadResponse;
+    case CURLE_READ_ERROR:
+        return kCannotReadFile;
+    case CURLE_SSL_CONNECT_ERROR:
+        return kSecureConnectionFailed;
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return kCertificateUntrusted;
+    default:
+        return kUnknown;
+    }
+}
+
+} // namespace zv::http
