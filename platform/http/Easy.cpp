@@ -17,7 +17,14 @@ constexpr long kReceiveBufferBytes = 128 * 1024;
 /// Escapes only what no request line can hold; the service reads "+", "/" and "=" in a query as they stand.
 QByteArray wireForm(const QString& url)
 {
-    return url.trimmed().toUtf8().toPercentEncoding("!\"#$%&'()*+,/:;<=>?@[\\]^`{|}");
+    QByteArray escaped;
+    for (const char byte : url.trimmed().toUtf8()) {
+        if (byte >= '!' && byte <= '~')
+            escaped += byte;
+        else
+            escaped += '%' + QByteArray(1, byte).toHex().toUpper();
+    }
+    return escaped;
 }
 
 } // namespace

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace test {
+
+/// A small HTTP server on a free loopback port, for replies that the development service would never give.
+/// One handler answers every GET and POST, on the server's threads. "Range" is left to the handler.
+class LocalServer {
+public:
+    using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+
+    enum class Security { Plain, SelfSigned };
+
+    explicit LocalServer(Handler handler, Security security = Security::Plain);
+    /// Answers everything with 200 and this body.
+    explicit LocalServer(const QByteArray& body);
+    ~LocalServer();
+
+    /// The address of a path, which is written without its leading slash.
+    QString url(const QString& path = {}) const { return base_ + path; }
+
+    /// The requests that have arrived, oldest first. `target` holds the path and query as they travelled.
+    QList<httplib::Request> requests() const;
+
+    /// From now on requests are recorded, but wait for release() before the handler sees them.
+    void hold();
+    void release();
+
+    /// For a handler: promises the whole body and sends its first `sent` bytes. The connection is then cut.
+    static void cutShort(httplib::Response& response, const QByteArray& body, qsizetype sent);
+    /// The same, but the rest follows once the server is released; until then, the first part is all that is sent.
+    void stallMidway(httplib::Response& response, const QByteArray& body, qsizetype sent);
+
+private:
+    void serve(const httplib::Request& request, httplib::Response& response);
+
+    Handler handler_;
+    std::unique_ptr<httplib::Server> server_;
+    QString base_;
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    QList<httplib::Request> requests_;
+    bool holding_ = false;
+    bool released_ = false;
+    std::thread thread_;
+};
+
+/// An address on loopback that refuses connections.
+QString refusingUrl();
+
+} // namespace test
