@@ -59,24 +59,22 @@ OnlineMediaItemPtr songOf(const StoredSong& row)
 } // namespace
 
 SongTable::SongTable(const char* name, const char* ownColumn, int StoredSong::*ownField)
-    : name_(name), table_(name, {
-                                    {"ID", &StoredSong::id},
-                                    {"Type", &StoredSong::type},
-                                    {"PersistentId", &StoredSong::persistentId},
-                                    {"Title", &StoredSong::title},
-                                    {"Artist", &StoredSong::artist},
-                                    {"Album", &StoredSong::album},
-                                    {"Duration", &StoredSong::duration},
-                                    {"Source", &StoredSong::source},
-                                    {"HasMV", &StoredSong::hasMV},
-                                    {"MVQuality", &StoredSong::oldMVQuality},
-                                    {"PlayListId", &StoredSong::playListId},
-                                    {"IsLocalMusic", &StoredSong::isLocalMusic},
-                                    {ownColumn, ownField},
-                                    {"MusicQuality", &StoredSong::oldMusicQuality},
-                                    {"PayFlag", &StoredSong::payFlag},
-                                    {"MediaQualityInfo", &StoredSong::qualities},
-                                })
+    : name_(name), table_(name, {{"ID", &StoredSong::id},
+                                 {"Type", &StoredSong::type},
+                                 {"PersistentId", &StoredSong::persistentId},
+                                 {"Title", &StoredSong::title},
+                                 {"Artist", &StoredSong::artist},
+                                 {"Album", &StoredSong::album},
+                                 {"Duration", &StoredSong::duration},
+                                 {"Source", &StoredSong::source},
+                                 {"HasMV", &StoredSong::hasMV},
+                                 {"MVQuality", &StoredSong::oldMVQuality},
+                                 {"PlayListId", &StoredSong::playListId},
+                                 {"IsLocalMusic", &StoredSong::isLocalMusic},
+                                 {ownColumn, ownField},
+                                 {"MusicQuality", &StoredSong::oldMusicQuality},
+                                 {"PayFlag", &StoredSong::payFlag},
+                                 {"MediaQualityInfo", &StoredSong::qualities}})
 {}
 
 SongTable::Change SongTable::insertion(const OnlineMediaItemList& songs) const

@@ -4,10 +4,12 @@ namespace zvsync {
 
 bool ZVDaoArtistPortrait::CreateTable() const
 {
-    return db_.execute("CREATE TABLE IF NOT EXISTS artist (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL "
-                       "UNIQUE, time TIMESTAMP DEFAULT (datetime('now', 'localtime')))") &&
-           db_.execute("CREATE TABLE IF NOT EXISTS artistPortrait (id INTEGER PRIMARY KEY AUTOINCREMENT, artist_id "
-                       "INTEGER NOT NULL, url TEXT, file TEXT, FOREIGN KEY (artist_id) REFERENCES artist (id))");
+    return db_.execute(
+               "CREATE TABLE IF NOT EXISTS artist (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL UNIQUE, "
+               "time TIMESTAMP DEFAULT (datetime('now', 'localtime')))") &&
+           db_.execute(
+               "CREATE TABLE IF NOT EXISTS artistPortrait (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+               "artist_id INTEGER NOT NULL, url TEXT, file TEXT, FOREIGN KEY (artist_id) REFERENCES artist (id))");
 }
 
 bool ZVDaoArtistPortrait::InsertPortrait(qint64 artist, const QString& url, const QString& file) const

@@ -7,21 +7,20 @@ namespace {
 
 using Sheet = CCollectSheetorInfo;
 
-const zv::sqlite::Table<Sheet> kSheets("collectSheetors", {
-                                                              {"sid", &Sheet::sid},
-                                                              {"sname", &Sheet::sname},
-                                                              {"sicon", &Sheet::sicon},
-                                                              {"sdesc", &Sheet::sdesc},
-                                                              {"cid", &Sheet::cid},
-                                                              {"songCount", &Sheet::songCount},
-                                                          });
+const zv::sqlite::Table<Sheet> kSheets("collectSheetors", {{"sid", &Sheet::sid},
+                                                           {"sname", &Sheet::sname},
+                                                           {"sicon", &Sheet::sicon},
+                                                           {"sdesc", &Sheet::sdesc},
+                                                           {"cid", &Sheet::cid},
+                                                           {"songCount", &Sheet::songCount}});
 
 } // namespace
 
 bool ZVDaoCollectSheetors::CreateTable() const
 {
-    return db_.execute("CREATE TABLE IF NOT EXISTS collectSheetors (sid INTEGER, sname TEXT,sicon TEXT, sdesc TEXT,cid "
-                       "TEXT,mtm INTEGER,songCount INTEGER,PRIMARY KEY (sid,cid));");
+    return db_.execute(
+        "CREATE TABLE IF NOT EXISTS collectSheetors (sid INTEGER, sname TEXT,sicon TEXT, sdesc TEXT,cid TEXT,"
+        "mtm INTEGER,songCount INTEGER,PRIMARY KEY (sid,cid));");
 }
 
 bool ZVDaoCollectSheetors::RecreateTable() const

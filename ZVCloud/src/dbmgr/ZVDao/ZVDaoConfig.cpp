@@ -6,8 +6,9 @@ namespace zvsync {
 
 bool ZVDaoConfig::CreateTable() const
 {
-    return db_.execute("CREATE TABLE IF NOT EXISTS nativeconfig (id INTEGER PRIMARY KEY AUTOINCREMENT, key TEXT NOT "
-                       "NULL UNIQUE,value TEXT);");
+    return db_.execute(
+        "CREATE TABLE IF NOT EXISTS nativeconfig (id INTEGER PRIMARY KEY AUTOINCREMENT, key TEXT NOT NULL UNIQUE,"
+        "value TEXT);");
 }
 
 bool ZVDaoConfig::HasKey(const QString& key) const

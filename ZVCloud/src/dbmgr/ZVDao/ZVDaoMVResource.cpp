@@ -3,20 +3,18 @@
 namespace zvsync {
 namespace {
 
-const zv::sqlite::Table<CMVInfo> kVideos("mvInfo", {
-                                                       {"id", &CMVInfo::id},
-                                                       {"rid", &CMVInfo::rid},
-                                                       {"name", &CMVInfo::name},
-                                                       {"artist", &CMVInfo::artist},
-                                                       {"album", &CMVInfo::album},
-                                                       {"format", &CMVInfo::format},
-                                                       {"bitrate", &CMVInfo::bitrate},
-                                                       {"mv_quality", &CMVInfo::mv_quality},
-                                                       {"file_name", &CMVInfo::file_name},
-                                                       {"file_size", &CMVInfo::file_size},
-                                                       {"file_type", &CMVInfo::file_type},
-                                                       {"mv_pic", &CMVInfo::mv_pic},
-                                                   });
+const zv::sqlite::Table<CMVInfo> kVideos("mvInfo", {{"id", &CMVInfo::id},
+                                                    {"rid", &CMVInfo::rid},
+                                                    {"name", &CMVInfo::name},
+                                                    {"artist", &CMVInfo::artist},
+                                                    {"album", &CMVInfo::album},
+                                                    {"format", &CMVInfo::format},
+                                                    {"bitrate", &CMVInfo::bitrate},
+                                                    {"mv_quality", &CMVInfo::mv_quality},
+                                                    {"file_name", &CMVInfo::file_name},
+                                                    {"file_size", &CMVInfo::file_size},
+                                                    {"file_type", &CMVInfo::file_type},
+                                                    {"mv_pic", &CMVInfo::mv_pic}});
 
 const std::string kOfQuality = " WHERE rid = ? AND mv_quality = ?";
 
@@ -27,7 +25,8 @@ bool ZVDaoMVResource::CreateTable() const
     return db_.execute(
         "CREATE TABLE IF NOT EXISTS mvInfo (id INTEGER PRIMARY KEY AUTOINCREMENT, rid INTEGER, name TEXT NOT NULL, "
         "artist TEXT, album TEXT, format TEXT, bitrate INTEGER, mv_quality TEXT,file_name TEXT, file_size INTEGER, "
-        "file_type INTEGER, mv_pic TEXT);CREATE INDEX IF NOT EXISTS idx_mvInfo ON mvInfo (rid,mv_quality)");
+        "file_type INTEGER, mv_pic TEXT);"
+        "CREATE INDEX IF NOT EXISTS idx_mvInfo ON mvInfo (rid,mv_quality)");
 }
 
 bool ZVDaoMVResource::InsertMV(CMVInfo& video) const

@@ -7,16 +7,14 @@ namespace {
 
 using Flag = CMusicFeeFlagInfo;
 
-const zv::sqlite::Table<Flag> kFlags("MusicFeeFlagCacheInfo", {
-                                                                  {"id", &Flag::id},
-                                                                  {"rid", &Flag::rid},
-                                                                  {"user", &Flag::user},
-                                                                  {"bought", &Flag::bought},
-                                                                  {"fee", &Flag::fee},
-                                                                  {"utm", &Flag::utm},
-                                                                  {"copyright", &Flag::copyright},
-                                                                  {"fpay", &Flag::fpay},
-                                                              });
+const zv::sqlite::Table<Flag> kFlags("MusicFeeFlagCacheInfo", {{"id", &Flag::id},
+                                                               {"rid", &Flag::rid},
+                                                               {"user", &Flag::user},
+                                                               {"bought", &Flag::bought},
+                                                               {"fee", &Flag::fee},
+                                                               {"utm", &Flag::utm},
+                                                               {"copyright", &Flag::copyright},
+                                                               {"fpay", &Flag::fpay}});
 
 const std::string kUpdateValues =
     "UPDATE MusicFeeFlagCacheInfo SET bought = ?, fee = ?, utm = ?, copyright = ?, fpay = ?";
@@ -27,8 +25,9 @@ const std::string kNewest = " ORDER BY utm DESC, id DESC LIMIT 1";
 bool ZVDaoMusicFeeFlagCacheInfo::CreateTable() const
 {
     return db_.execute(
-        "CREATE TABLE IF NOT EXISTS MusicFeeFlagCacheInfo (id INTEGER PRIMARY KEY AUTOINCREMENT, rid INTEGER NOT NULL, "
-        "user TEXT,bought INTEGER,fee INTEGER,utm INTEGER,copyright INTEGER default 0,fpay INTEGER default 0);");
+        "CREATE TABLE IF NOT EXISTS MusicFeeFlagCacheInfo (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+        "rid INTEGER NOT NULL, user TEXT,bought INTEGER,fee INTEGER,utm INTEGER,copyright INTEGER default 0,"
+        "fpay INTEGER default 0);");
 }
 
 bool ZVDaoMusicFeeFlagCacheInfo::AddCopyrightColumn() const

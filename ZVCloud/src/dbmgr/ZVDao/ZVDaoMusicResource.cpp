@@ -8,42 +8,40 @@ namespace {
 using namespace ResourceOwner;
 using File = CMusicResources;
 
-const zv::sqlite::Table<File> kFiles("musicResource", {
-                                                          {"id", &File::id},
-                                                          {"type", &File::type},
-                                                          {"rid", &File::rid},
-                                                          {"title", &File::title},
-                                                          {"artist", &File::artist},
-                                                          {"album", &File::album},
-                                                          {"duration", &File::duration},
-                                                          {"source", &File::source},
-                                                          {"genre", &File::genre},
-                                                          {"year", &File::year},
-                                                          {"comment", &File::comment},
-                                                          {"has_mv", &File::has_mv},
-                                                          {"mv_quality", &File::mv_quality},
-                                                          {"file", &File::file},
-                                                          {"format", &File::format},
-                                                          {"bitrate", &File::bitrate},
-                                                          {"sig", &File::sig},
-                                                          {"sample_rate", &File::sample_rate},
-                                                          {"total_size", &File::total_size},
-                                                          {"channel_num", &File::channel_num},
-                                                          {"track", &File::track},
-                                                          {"owner", &File::owner},
-                                                          {"dir", &File::dir},
-                                                          {"is_completed", &File::is_completed},
-                                                          {"start", &File::start},
-                                                          {"end", &File::end},
-                                                          {"last_play", &File::last_play},
-                                                          {"charge_status", &File::charge_status},
-                                                          {"pay_status", &File::pay_status},
-                                                          {"isdownload", &File::isdownload},
-                                                          {"isencrypt", &File::isencrypt},
-                                                          {"ischeck", &File::ischeck},
-                                                          {"fpay", &File::fpay},
-                                                          {"rregionCode", &File::rregionCode},
-                                                      });
+const zv::sqlite::Table<File> kFiles("musicResource", {{"id", &File::id},
+                                                       {"type", &File::type},
+                                                       {"rid", &File::rid},
+                                                       {"title", &File::title},
+                                                       {"artist", &File::artist},
+                                                       {"album", &File::album},
+                                                       {"duration", &File::duration},
+                                                       {"source", &File::source},
+                                                       {"genre", &File::genre},
+                                                       {"year", &File::year},
+                                                       {"comment", &File::comment},
+                                                       {"has_mv", &File::has_mv},
+                                                       {"mv_quality", &File::mv_quality},
+                                                       {"file", &File::file},
+                                                       {"format", &File::format},
+                                                       {"bitrate", &File::bitrate},
+                                                       {"sig", &File::sig},
+                                                       {"sample_rate", &File::sample_rate},
+                                                       {"total_size", &File::total_size},
+                                                       {"channel_num", &File::channel_num},
+                                                       {"track", &File::track},
+                                                       {"owner", &File::owner},
+                                                       {"dir", &File::dir},
+                                                       {"is_completed", &File::is_completed},
+                                                       {"start", &File::start},
+                                                       {"end", &File::end},
+                                                       {"last_play", &File::last_play},
+                                                       {"charge_status", &File::charge_status},
+                                                       {"pay_status", &File::pay_status},
+                                                       {"isdownload", &File::isdownload},
+                                                       {"isencrypt", &File::isencrypt},
+                                                       {"ischeck", &File::ischeck},
+                                                       {"fpay", &File::fpay},
+                                                       {"rregionCode", &File::rregionCode}});
 
 const std::string kSelect = kFiles.select() + " WHERE ";
 const std::string kCount = "SELECT COUNT(1) FROM musicResource WHERE ";
@@ -100,13 +98,14 @@ DownloadTaskRecord downloadFromRow(const zv::sqlite::Row& row)
 
 bool ZVDaoMusicResource::CreateTable() const
 {
-    return db_.execute("CREATE TABLE IF NOT EXISTS musicResource (id INTEGER PRIMARY KEY AUTOINCREMENT, type INTEGER "
-                       "NOT NULL, rid INTEGER NOT NULL, title TEXT NOT NULL, artist TEXT, album TEXT, duration TEXT, "
-                       "source TEXT, genre TEXT, year INTEGER, comment TEXT, has_mv INTEGER, mv_quality TEXT,file "
-                       "TEXT, format TEXT, bitrate INTEGER, sig TEXT, sample_rate INTEGER, total_size INTEGER, "
-                       "channel_num INTEGER, track TEXT, owner INTEGER, dir INTEGER, is_completed INTEGER, start TEXT, "
-                       "end TEXT, last_play TEXT,charge_status INTEGER,pay_status INTEGER,isdownload INTEGER,isencrypt "
-                       "INTEGER default 0,ischeck INTEGER default 0,fpay INTEGER default 0,rregionCode TEXT);");
+    return db_.execute(
+        "CREATE TABLE IF NOT EXISTS musicResource (id INTEGER PRIMARY KEY AUTOINCREMENT, type INTEGER NOT NULL, "
+        "rid INTEGER NOT NULL, title TEXT NOT NULL, artist TEXT, album TEXT, duration TEXT, source TEXT, "
+        "genre TEXT, year INTEGER, comment TEXT, has_mv INTEGER, mv_quality TEXT,file TEXT, format TEXT, "
+        "bitrate INTEGER, sig TEXT, sample_rate INTEGER, total_size INTEGER, channel_num INTEGER, track TEXT, "
+        "owner INTEGER, dir INTEGER, is_completed INTEGER, start TEXT, end TEXT, last_play TEXT,"
+        "charge_status INTEGER,pay_status INTEGER,isdownload INTEGER,isencrypt INTEGER default 0,"
+        "ischeck INTEGER default 0,fpay INTEGER default 0,rregionCode TEXT);");
 }
 
 bool ZVDaoMusicResource::AddResourceColumns() const

@@ -10,33 +10,31 @@ namespace {
 
 using Song = CMediaItemInfo;
 
-const zv::sqlite::Table<Song> kSongs("playlistMusics", {
-                                                           {"id", &Song::id},
-                                                           {"type", &Song::type},
-                                                           {"rid", &Song::rid},
-                                                           {"title", &Song::title},
-                                                           {"artist", &Song::artist},
-                                                           {"album", &Song::album},
-                                                           {"duration", &Song::duration},
-                                                           {"source", &Song::source},
-                                                           {"genre", &Song::genre},
-                                                           {"year", &Song::year},
-                                                           {"comment", &Song::comment},
-                                                           {"serial", &Song::serial},
-                                                           {"has_mv", &Song::has_mv},
-                                                           {"mv_quality", &Song::mv_quality},
-                                                           {"res_key", &Song::res_key},
-                                                           {"playlist_id", &Song::playlist_id},
-                                                           {"charge_status", &Song::charge_status},
-                                                           {"pay_status", &Song::pay_status},
-                                                           {"isdownload", &Song::isdownload},
-                                                           {"isencrypt", &Song::isencrypt},
-                                                           {"ischeck", &Song::ischeck},
-                                                           {"fpay", &Song::fpay},
-                                                           {"quality", &Song::quality},
-                                                           {"qualityMTM", &Song::qualityMTM},
-                                                           {"rregionCode", &Song::rregionCode},
-                                                       });
+const zv::sqlite::Table<Song> kSongs("playlistMusics", {{"id", &Song::id},
+                                                        {"type", &Song::type},
+                                                        {"rid", &Song::rid},
+                                                        {"title", &Song::title},
+                                                        {"artist", &Song::artist},
+                                                        {"album", &Song::album},
+                                                        {"duration", &Song::duration},
+                                                        {"source", &Song::source},
+                                                        {"genre", &Song::genre},
+                                                        {"year", &Song::year},
+                                                        {"comment", &Song::comment},
+                                                        {"serial", &Song::serial},
+                                                        {"has_mv", &Song::has_mv},
+                                                        {"mv_quality", &Song::mv_quality},
+                                                        {"res_key", &Song::res_key},
+                                                        {"playlist_id", &Song::playlist_id},
+                                                        {"charge_status", &Song::charge_status},
+                                                        {"pay_status", &Song::pay_status},
+                                                        {"isdownload", &Song::isdownload},
+                                                        {"isencrypt", &Song::isencrypt},
+                                                        {"ischeck", &Song::ischeck},
+                                                        {"fpay", &Song::fpay},
+                                                        {"quality", &Song::quality},
+                                                        {"qualityMTM", &Song::qualityMTM},
+                                                        {"rregionCode", &Song::rregionCode}});
 
 // Beside MAX(), SQLite takes the other columns from the row that has the maximum.
 const std::string kSelectWithFiles =
@@ -80,14 +78,14 @@ constexpr qint64 kStampMark = std::numeric_limits<qint64>::min();
 bool ZVDaoPlaylistMusics::CreateTable() const
 {
     return db_.execute(
-        "CREATE TABLE IF NOT EXISTS playlistMusics (id INTEGER PRIMARY KEY AUTOINCREMENT, type INTEGER NOT NULL, rid "
-        "INTEGER NOT NULL, title TEXT NOT NULL, artist TEXT, album TEXT, duration INTEGER, source TEXT, genre TEXT, "
-        "year INTEGER, comment TEXT, serial INTEGER, has_mv INTEGER, mv_quality TEXT,res_key INTEGER, playlist_id "
-        "INTEGER,charge_status INTEGER,pay_status INTEGER,isdownload INTEGER,isencrypt INTEGER default 0,ischeck "
-        "INTEGER default 0,fpay INTEGER default 0,quality TEXT,qualityMTM INTEGER default 0,rregionCode TEXT,FOREIGN "
-        "KEY (playlist_id) REFERENCES playlistsInfo (id));CREATE INDEX IF NOT EXISTS idx_playlistMusics1 ON "
-        "playlistMusics (playlist_id);CREATE INDEX IF NOT EXISTS idx_playlistMusics2 ON playlistMusics (playlist_id, "
-        "serial)");
+        "CREATE TABLE IF NOT EXISTS playlistMusics (id INTEGER PRIMARY KEY AUTOINCREMENT, type INTEGER NOT NULL, "
+        "rid INTEGER NOT NULL, title TEXT NOT NULL, artist TEXT, album TEXT, duration INTEGER, source TEXT, "
+        "genre TEXT, year INTEGER, comment TEXT, serial INTEGER, has_mv INTEGER, mv_quality TEXT,res_key INTEGER, "
+        "playlist_id INTEGER,charge_status INTEGER,pay_status INTEGER,isdownload INTEGER,"
+        "isencrypt INTEGER default 0,ischeck INTEGER default 0,fpay INTEGER default 0,quality TEXT,"
+        "qualityMTM INTEGER default 0,rregionCode TEXT,FOREIGN KEY (playlist_id) REFERENCES playlistsInfo (id));"
+        "CREATE INDEX IF NOT EXISTS idx_playlistMusics1 ON playlistMusics (playlist_id);"
+        "CREATE INDEX IF NOT EXISTS idx_playlistMusics2 ON playlistMusics (playlist_id, serial)");
 }
 
 bool ZVDaoPlaylistMusics::AddColumns() const

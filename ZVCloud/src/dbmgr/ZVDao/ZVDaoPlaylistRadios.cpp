@@ -5,26 +5,25 @@
 namespace zvsync {
 namespace {
 
-const zv::sqlite::Table<CRadioItemInfo> kStations("playlistRadios", {
-                                                                        {"id", &CRadioItemInfo::id},
-                                                                        {"playlist_id", &CRadioItemInfo::playlist_id},
-                                                                        {"rid", &CRadioItemInfo::rid},
-                                                                        {"title", &CRadioItemInfo::title},
-                                                                        {"img", &CRadioItemInfo::img},
-                                                                        {"desc", &CRadioItemInfo::desc},
-                                                                        {"count", &CRadioItemInfo::count},
-                                                                        {"digest", &CRadioItemInfo::digest},
-                                                                    });
+const zv::sqlite::Table<CRadioItemInfo> kStations("playlistRadios", {{"id", &CRadioItemInfo::id},
+                                                                     {"playlist_id", &CRadioItemInfo::playlist_id},
+                                                                     {"rid", &CRadioItemInfo::rid},
+                                                                     {"title", &CRadioItemInfo::title},
+                                                                     {"img", &CRadioItemInfo::img},
+                                                                     {"desc", &CRadioItemInfo::desc},
+                                                                     {"count", &CRadioItemInfo::count},
+                                                                     {"digest", &CRadioItemInfo::digest}});
 
 } // namespace
 
 bool ZVDaoPlaylistRadios::CreateTable() const
 {
     return db_.execute(
-        "CREATE TABLE IF NOT EXISTS playlistRadios (id INTEGER PRIMARY KEY AUTOINCREMENT, playlist_id INTEGER, rid "
-        "INTEGER NOT NULL, title TEXT NOT NULL, img TEXT, desc TEXT, count INTEGER, digest TEXT, FOREIGN KEY "
-        "(playlist_id) REFERENCES playlistsInfo (id));CREATE INDEX IF NOT EXISTS idx_playlistRadios1 ON playlistRadios "
-        "(playlist_id);CREATE INDEX IF NOT EXISTS idx_playlistRadios2 ON playlistRadios (rid)");
+        "CREATE TABLE IF NOT EXISTS playlistRadios (id INTEGER PRIMARY KEY AUTOINCREMENT, playlist_id INTEGER, "
+        "rid INTEGER NOT NULL, title TEXT NOT NULL, img TEXT, desc TEXT, count INTEGER, digest TEXT, "
+        "FOREIGN KEY (playlist_id) REFERENCES playlistsInfo (id));"
+        "CREATE INDEX IF NOT EXISTS idx_playlistRadios1 ON playlistRadios (playlist_id);"
+        "CREATE INDEX IF NOT EXISTS idx_playlistRadios2 ON playlistRadios (rid)");
 }
 
 bool ZVDaoPlaylistRadios::InsertRadio(qint64 list, CRadioItemInfo& station) const

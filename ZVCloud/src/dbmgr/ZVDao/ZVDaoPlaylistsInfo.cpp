@@ -3,19 +3,17 @@
 namespace zvsync {
 namespace {
 
-const zv::sqlite::Table<CPlayListInfo> kLists("playlistsInfo", {
-                                                                   {"id", &CPlayListInfo::id},
-                                                                   {"uid", &CPlayListInfo::uid},
-                                                                   {"title", &CPlayListInfo::title},
-                                                                   {"type", &CPlayListInfo::type},
-                                                                   {"pid", &CPlayListInfo::pid},
-                                                                   {"version", &CPlayListInfo::version},
-                                                                   {"op", &CPlayListInfo::op},
-                                                                   {"desc", &CPlayListInfo::desc},
-                                                                   {"sort_type", &CPlayListInfo::sort_type},
-                                                                   {"serial", &CPlayListInfo::serial},
-                                                                   {"sicon", &CPlayListInfo::sicon},
-                                                               });
+const zv::sqlite::Table<CPlayListInfo> kLists("playlistsInfo", {{"id", &CPlayListInfo::id},
+                                                                {"uid", &CPlayListInfo::uid},
+                                                                {"title", &CPlayListInfo::title},
+                                                                {"type", &CPlayListInfo::type},
+                                                                {"pid", &CPlayListInfo::pid},
+                                                                {"version", &CPlayListInfo::version},
+                                                                {"op", &CPlayListInfo::op},
+                                                                {"desc", &CPlayListInfo::desc},
+                                                                {"sort_type", &CPlayListInfo::sort_type},
+                                                                {"serial", &CPlayListInfo::serial},
+                                                                {"sicon", &CPlayListInfo::sicon}});
 
 CPlayListInfo listFromRow(const zv::sqlite::Row& row)
 {
@@ -48,9 +46,10 @@ const std::string kSelectRadioList = selectCounted("playlistRadios", "type = ?")
 bool ZVDaoPlaylistsInfo::CreateTable() const
 {
     return db_.execute(
-        "CREATE TABLE IF NOT EXISTS playlistsInfo (id INTEGER PRIMARY KEY AUTOINCREMENT, uid TEXT NOT NULL, title TEXT "
-        "NOT NULL, type INTEGER NOT NULL, pid INTEGER, version INTEGER, op INTEGER, desc TEXT, sort_type INTEGER, "
-        "serial INTEGER, sicon TEXT);CREATE INDEX IF NOT EXISTS idx_playlistInfo1 ON playlistsInfo (uid)");
+        "CREATE TABLE IF NOT EXISTS playlistsInfo (id INTEGER PRIMARY KEY AUTOINCREMENT, uid TEXT NOT NULL, "
+        "title TEXT NOT NULL, type INTEGER NOT NULL, pid INTEGER, version INTEGER, op INTEGER, desc TEXT, "
+        "sort_type INTEGER, serial INTEGER, sicon TEXT);"
+        "CREATE INDEX IF NOT EXISTS idx_playlistInfo1 ON playlistsInfo (uid)");
 }
 
 bool ZVDaoPlaylistsInfo::AddSiconColumn() const

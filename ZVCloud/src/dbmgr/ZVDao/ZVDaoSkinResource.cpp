@@ -3,26 +3,24 @@
 namespace zvsync {
 namespace {
 
-const zv::sqlite::Table<CSkinInfo> kSkins("skinResource", {
-                                                              {"id", &CSkinInfo::id},
-                                                              {"sid", &CSkinInfo::sid},
-                                                              {"name", &CSkinInfo::name},
-                                                              {"path", &CSkinInfo::path},
-                                                              {"ver", &CSkinInfo::ver},
-                                                              {"author", &CSkinInfo::author},
-                                                              {"desc", &CSkinInfo::desc},
-                                                              {"img", &CSkinInfo::img},
-                                                              {"type", &CSkinInfo::type},
-                                                              {"is_completed", &CSkinInfo::is_completed},
-                                                          });
+const zv::sqlite::Table<CSkinInfo> kSkins("skinResource", {{"id", &CSkinInfo::id},
+                                                           {"sid", &CSkinInfo::sid},
+                                                           {"name", &CSkinInfo::name},
+                                                           {"path", &CSkinInfo::path},
+                                                           {"ver", &CSkinInfo::ver},
+                                                           {"author", &CSkinInfo::author},
+                                                           {"desc", &CSkinInfo::desc},
+                                                           {"img", &CSkinInfo::img},
+                                                           {"type", &CSkinInfo::type},
+                                                           {"is_completed", &CSkinInfo::is_completed}});
 
 } // namespace
 
 bool ZVDaoSkinResource::CreateTable() const
 {
     return db_.execute(
-        "CREATE TABLE IF NOT EXISTS skinResource (id INTEGER PRIMARY KEY AUTOINCREMENT, sid INTEGER, name TEXT, path "
-        "TEXT, ver TEXT, author TEXT, desc TEXT, img TEXT, type INTEGER, is_completed INTEGER)");
+        "CREATE TABLE IF NOT EXISTS skinResource (id INTEGER PRIMARY KEY AUTOINCREMENT, sid INTEGER, name TEXT, "
+        "path TEXT, ver TEXT, author TEXT, desc TEXT, img TEXT, type INTEGER, is_completed INTEGER)");
 }
 
 bool ZVDaoSkinResource::InsertSkin(CSkinInfo& skin) const

@@ -7,15 +7,13 @@ namespace {
 
 using Picture = SongBigPictureRecord;
 
-const zv::sqlite::Table<Picture> kPictures("SongBigPicture", {
-                                                                 {"id", &Picture::id},
-                                                                 {"name", &Picture::name},
-                                                                 {"time", &Picture::time},
-                                                                 {"type", &Picture::type},
-                                                                 {"song_id", &Picture::song_id},
-                                                                 {"url", &Picture::url},
-                                                                 {"file", &Picture::file},
-                                                             });
+const zv::sqlite::Table<Picture> kPictures("SongBigPicture", {{"id", &Picture::id},
+                                                              {"name", &Picture::name},
+                                                              {"time", &Picture::time},
+                                                              {"type", &Picture::type},
+                                                              {"song_id", &Picture::song_id},
+                                                              {"url", &Picture::url},
+                                                              {"file", &Picture::file}});
 
 constexpr int kTrimAboveRows = 5000;
 constexpr std::chrono::seconds kTrimAge = std::chrono::days(30);
@@ -24,9 +22,10 @@ constexpr std::chrono::seconds kTrimAge = std::chrono::days(30);
 
 bool ZVDaoSongBigPicture::CreateTable() const
 {
-    return db_.execute("CREATE TABLE IF NOT EXISTS SongBigPicture (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT "
-                       "NULL, time TIMESTAMP DEFAULT (datetime('now', 'localtime')),type INTEGER DEFAULT 0,song_id "
-                       "INTEGER NOT NULL, url TEXT, file TEXT);");
+    return db_.execute(
+        "CREATE TABLE IF NOT EXISTS SongBigPicture (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, "
+        "time TIMESTAMP DEFAULT (datetime('now', 'localtime')),type INTEGER DEFAULT 0,song_id INTEGER NOT NULL, "
+        "url TEXT, file TEXT);");
 }
 
 bool ZVDaoSongBigPicture::InsertBigPicture(SongBigPictureRecord& picture) const

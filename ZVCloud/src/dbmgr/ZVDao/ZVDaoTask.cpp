@@ -3,15 +3,13 @@
 namespace zvsync {
 namespace {
 
-const zv::sqlite::Table<CTaskInfo> kTasks("task", {
-                                                      {"id", &CTaskInfo::id},
-                                                      {"name", &CTaskInfo::name},
-                                                      {"type", &CTaskInfo::type},
-                                                      {"fkey", &CTaskInfo::fkey},
-                                                      {"total_size", &CTaskInfo::total_size},
-                                                      {"progress", &CTaskInfo::progress},
-                                                      {"state", &CTaskInfo::state},
-                                                  });
+const zv::sqlite::Table<CTaskInfo> kTasks("task", {{"id", &CTaskInfo::id},
+                                                   {"name", &CTaskInfo::name},
+                                                   {"type", &CTaskInfo::type},
+                                                   {"fkey", &CTaskInfo::fkey},
+                                                   {"total_size", &CTaskInfo::total_size},
+                                                   {"progress", &CTaskInfo::progress},
+                                                   {"state", &CTaskInfo::state}});
 
 } // namespace
 
@@ -22,9 +20,11 @@ const zv::sqlite::Table<CTaskInfo>& taskTable()
 
 bool ZVDaoTask::CreateTable() const
 {
-    return db_.execute("CREATE TABLE IF NOT EXISTS task (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, "
-                       "type INTEGER NOT NULL, fkey INTEGER NOT NULL, total_size INTEGER DEFAULT 0, progress INTEGER "
-                       "DEFAULT 0, state INTEGER);CREATE INDEX IF NOT EXISTS index_type_fkey ON task (type, fkey)");
+    return db_.execute(
+        "CREATE TABLE IF NOT EXISTS task (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, "
+        "type INTEGER NOT NULL, fkey INTEGER NOT NULL, total_size INTEGER DEFAULT 0, progress INTEGER DEFAULT 0, "
+        "state INTEGER);"
+        "CREATE INDEX IF NOT EXISTS index_type_fkey ON task (type, fkey)");
 }
 
 bool ZVDaoTask::InsertTask(CTaskInfo& task) const

@@ -4,37 +4,35 @@ namespace zvsync {
 namespace {
 
 const zv::sqlite::Table<CUserInfo> kUsers("userInfo",
-                                          {
-                                              {"uid", &CUserInfo::uid},
-                                              {"sid", &CUserInfo::sid},
-                                              {"name", &CUserInfo::name},
-                                              {"pwd", &CUserInfo::pwd},
-                                              {"nick_name", &CUserInfo::nickName},
-                                              {"photo", &CUserInfo::photo},
-                                              {"level", &CUserInfo::level},
-                                              {"vip_level", &CUserInfo::vip, &Vip::vip_level},
-                                              {"vip_status", &CUserInfo::vip, &Vip::vip_status},
-                                              {"vip_total", &CUserInfo::vip, &Vip::vip_total},
-                                              {"vip_remain", &CUserInfo::vip, &Vip::vip_remain},
-                                              {"vip_expire", &CUserInfo::vip, &Vip::vip_expire},
-                                              {"vip_next_avail_date", &CUserInfo::vip, &Vip::vip_next_avail_date},
-                                              {"vip_mp3_balance", &CUserInfo::vip, &Vip::mp3_balance},
-                                              {"vip_ape_balance", &CUserInfo::vip, &Vip::ape_balance},
-                                              {"vip_mkv_balance", &CUserInfo::vip, &Vip::mkv_balance},
-                                              {"vip_mv_balance", &CUserInfo::vip, &Vip::mv_balance},
-                                              {"vip_mp3_count", &CUserInfo::vip, &Vip::mp3_count},
-                                              {"vip_ape_count", &CUserInfo::vip, &Vip::ape_count},
-                                              {"vip_mkv_count", &CUserInfo::vip, &Vip::mkv_count},
-                                              {"vip_mv_count", &CUserInfo::vip, &Vip::mv_count},
-                                              {"vip_sync_time", &CUserInfo::vip, &Vip::vip_sync_time},
-                                              {"type", &CUserInfo::loginType},
-                                              {"is_merged", &CUserInfo::is_merged},
-                                              {"is_autologin", &CUserInfo::is_autologin},
-                                              {"time", &CUserInfo::time},
-                                              {"access_token", &CUserInfo::accessToken},
-                                              {"token_expired", &CUserInfo::tokenExpired},
-                                              {"open_id", &CUserInfo::openId},
-                                          });
+                                          {{"uid", &CUserInfo::uid},
+                                           {"sid", &CUserInfo::sid},
+                                           {"name", &CUserInfo::name},
+                                           {"pwd", &CUserInfo::pwd},
+                                           {"nick_name", &CUserInfo::nickName},
+                                           {"photo", &CUserInfo::photo},
+                                           {"level", &CUserInfo::level},
+                                           {"vip_level", &CUserInfo::vip, &Vip::vip_level},
+                                           {"vip_status", &CUserInfo::vip, &Vip::vip_status},
+                                           {"vip_total", &CUserInfo::vip, &Vip::vip_total},
+                                           {"vip_remain", &CUserInfo::vip, &Vip::vip_remain},
+                                           {"vip_expire", &CUserInfo::vip, &Vip::vip_expire},
+                                           {"vip_next_avail_date", &CUserInfo::vip, &Vip::vip_next_avail_date},
+                                           {"vip_mp3_balance", &CUserInfo::vip, &Vip::mp3_balance},
+                                           {"vip_ape_balance", &CUserInfo::vip, &Vip::ape_balance},
+                                           {"vip_mkv_balance", &CUserInfo::vip, &Vip::mkv_balance},
+                                           {"vip_mv_balance", &CUserInfo::vip, &Vip::mv_balance},
+                                           {"vip_mp3_count", &CUserInfo::vip, &Vip::mp3_count},
+                                           {"vip_ape_count", &CUserInfo::vip, &Vip::ape_count},
+                                           {"vip_mkv_count", &CUserInfo::vip, &Vip::mkv_count},
+                                           {"vip_mv_count", &CUserInfo::vip, &Vip::mv_count},
+                                           {"vip_sync_time", &CUserInfo::vip, &Vip::vip_sync_time},
+                                           {"type", &CUserInfo::loginType},
+                                           {"is_merged", &CUserInfo::is_merged},
+                                           {"is_autologin", &CUserInfo::is_autologin},
+                                           {"time", &CUserInfo::time},
+                                           {"access_token", &CUserInfo::accessToken},
+                                           {"token_expired", &CUserInfo::tokenExpired},
+                                           {"open_id", &CUserInfo::openId}});
 
 // Times are whole seconds; within one, the row saved last has the highest rowid.
 const std::string kNewest = " ORDER BY time DESC, rowid DESC LIMIT 1";
@@ -44,13 +42,13 @@ const std::string kNewest = " ORDER BY time DESC, rowid DESC LIMIT 1";
 bool ZVDaoUserInfo::CreateTable() const
 {
     return db_.execute(
-        "CREATE TABLE IF NOT EXISTS userInfo (uid TEXT PRIMARY KEY, sid TEXT DEFAULT NULL, name TEXT NOT NULL, pwd "
-        "TEXT DEFAULT NULL, nick_name TEXT DEFAULT NULL, photo TEXT DEFAULT NULL, level INTEGER, vip_level INTEGER, "
-        "vip_status INTEGER, vip_total INTEGER, vip_remain INTEGER, vip_expire INTEGER, vip_next_avail_date TEXT, "
-        "vip_mp3_balance INTEGER, vip_ape_balance INTEGER, vip_mkv_balance INTEGER, vip_mv_balance INTEGER, "
-        "vip_mp3_count INTEGER, vip_ape_count INTEGER, vip_mkv_count INTEGER, vip_mv_count INTEGER, vip_sync_time "
-        "INTEGER, type INTEGER, is_merged INTEGER, is_autologin INTEGER, time TIMESTAMP,access_token "
-        "TEXT,token_expired TEXT,open_id TEXT);");
+        "CREATE TABLE IF NOT EXISTS userInfo (uid TEXT PRIMARY KEY, sid TEXT DEFAULT NULL, name TEXT NOT NULL, "
+        "pwd TEXT DEFAULT NULL, nick_name TEXT DEFAULT NULL, photo TEXT DEFAULT NULL, level INTEGER, "
+        "vip_level INTEGER, vip_status INTEGER, vip_total INTEGER, vip_remain INTEGER, vip_expire INTEGER, "
+        "vip_next_avail_date TEXT, vip_mp3_balance INTEGER, vip_ape_balance INTEGER, vip_mkv_balance INTEGER, "
+        "vip_mv_balance INTEGER, vip_mp3_count INTEGER, vip_ape_count INTEGER, vip_mkv_count INTEGER, "
+        "vip_mv_count INTEGER, vip_sync_time INTEGER, type INTEGER, is_merged INTEGER, is_autologin INTEGER, "
+        "time TIMESTAMP,access_token TEXT,token_expired TEXT,open_id TEXT);");
 }
 
 bool ZVDaoUserInfo::Save(const CUserInfo& user) const
