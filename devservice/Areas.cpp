@@ -1,6 +1,7 @@
 #include "devservice/Areas.h"
 
 #include "devservice/basics/Basics.h"
+#include "devservice/catalogue/CatalogueArea.h"
 #include "devservice/frame/Control.h"
 
 namespace devservice {
@@ -9,6 +10,11 @@ void addAreas(Service& service)
 {
     addControl(service);
     addBasics(service);
+    addCataloguePages(service);
+    addDetails(service);
+    addSearch(service);
+    addRadio(service);
+    addSongs(service);
 }
 
 } // namespace devservice

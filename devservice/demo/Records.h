@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devservice/music/Recordings.h"
 #include "devservice/music/Score.h"
 
 #include <QDate>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <span>
 
 namespace devservice {
 
@@ -36,6 +38,7 @@ struct Song {
     bool isRefused = false;
     int plays = 0;
 
+    [[nodiscard]] std::span<const Encoding> offered() const { return std::span(kEncodings).first(size_t(encodings)); }
     [[nodiscard]] bool isFree() const { return payFlags == 0 && !isRefused; }
 };
 

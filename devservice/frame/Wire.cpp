@@ -34,6 +34,11 @@ QByteArray registrationKey()
     return zv::serviceKey("registration");
 }
 
+QByteArray lyricKey()
+{
+    return zv::serviceKey("lyric");
+}
+
 QByteArray encipher(const QByteArray& plain, const QByteArray& key)
 {
     return DesEncryptToBase64(key, plain).value_or(QByteArray());

@@ -11,6 +11,8 @@ namespace devservice::wire {
 [[nodiscard]] QByteArray callKey();
 /// The key that scrambles the query of "regsvr.auth".
 [[nodiscard]] QByteArray registrationKey();
+/// The key that scrambles word-timed lyrics.
+[[nodiscard]] QByteArray lyricKey();
 
 /// Base64 cipher text; empty when the key is not 8 bytes long.
 [[nodiscard]] QByteArray encipher(const QByteArray& plain, const QByteArray& key);
