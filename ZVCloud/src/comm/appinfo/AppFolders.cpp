@@ -2,21 +2,24 @@
 
 #include "comm/files/FileHelpers.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 
 #include <QDir>
 #include <QtEndian>
 
+#include <sys/xattr.h>
+
 namespace {
 
-/// The mark by which backup programs know a folder that they may skip.
+/// Sets the desktop's attribute for backup programs. Not every file system has attributes, so failing is no warning.
 void ExcludeFromBackup(const QString& folder)
 {
-    QFile tag(folder + "/CACHEDIR.TAG");
-    if (!PathExistsAs(folder, true) || tag.exists())
-        return;
-    if (!tag.open(QIODevice::WriteOnly) || tag.write("Signature: 8a477f597d28d172789f06886806bc55\n") < 0)
-        qWarning("Error excluding %s from backup %s", qUtf8Printable(QDir(folder).dirName()),
-                 qUtf8Printable(tag.errorString()));
+    constexpr QByteArrayView kValue = "false";
+    if (setxattr(QFile::encodeName(folder).constData(), "user.xdg.robots.backup", kValue.data(), kValue.size(), 0) !=
+        0) {
+        const QString error = qt_error_string();
+        qCDebug(zv::trace).noquote() << "Error excluding" << QDir(folder).dirName() << "from backup" << error;
+    }
 }
 
 /// Scratch files that no version has signed for are of unknown form, so they go.
