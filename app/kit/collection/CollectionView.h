@@ -20,6 +20,7 @@ class CollectionView : public WMXScrollView {
 
 public:
     explicit CollectionView(QWidget* parent = nullptr);
+    ~CollectionView() override;
 
     /// The source is not owned. Neither setter reloads.
     void setDataSource(CollectionDataSource* source) { source_ = source; }
@@ -76,8 +77,7 @@ private:
     void recycle(QWidget* view);
     void hideSpares();
     void reloadSupplementaryViews();
-    void placeViews();
-    void showVisibleCells();
+    void showVisibleCells(const std::map<IndexPath, CollectionCell*>& previous = {});
     [[nodiscard]] std::optional<IndexPath> indexPathAt(QPoint documentPosition) const;
     void hover(std::optional<QPoint> viewportPosition);
     void select(std::optional<IndexPath> path);
@@ -87,7 +87,7 @@ private:
     std::map<IndexPath, CollectionCell*> cells_;
     std::map<Slot, QPointer<QWidget>> supplementaryViews_;
     std::map<QWidget*, ReuseKey> reuseKeys_;
-    std::vector<QWidget*> spares_;
+    std::vector<QPointer<QWidget>> spares_;
     QWidget* preferredSpare_ = nullptr; ///< what last filled the place being asked for
     std::optional<QPoint> pointer_;
     std::optional<IndexPath> hovered_;

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "platform/Callback.h"
+#include "platform/Latest.h"
 
 #include <QImage>
-
-#include <memory>
 
 namespace zv {
 
@@ -21,10 +20,10 @@ class LatestBlur {
 public:
     void request(const QImage& image, Callback<QImage> done, int radius = kBlurRadius);
     /// No blur that is under way will answer.
-    void cancel() { current_.reset(); }
+    void cancel() { latest_.cancel(); }
 
 private:
-    std::unique_ptr<QObject> current_;
+    Latest latest_;
 };
 
 } // namespace zv

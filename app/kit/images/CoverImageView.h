@@ -37,8 +37,6 @@ protected:
     [[nodiscard]] qreal cornerRadius() const;
 
 private:
-    void prepareIfVisible();
-
     RemotePicture picture_;
     qreal cornerRadius_ = 0;
     bool circular_ = false;

@@ -65,3 +65,14 @@ private:
     zv::Glide move_;
     zv::Timer timer_;
 };
+
+/// A section header that hosts the carousel.
+class ZVCoverFlowCell : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+    /// Takes the carousel in, unless it is here already.
+    void setCoverFlowView(ZVCoverFlowView& carousel);
+};

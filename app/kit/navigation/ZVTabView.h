@@ -11,7 +11,7 @@ class ZVSelectionButton;
 /// A strip of titles of which one is selected. The page keeps the objects that the titles stand for, by index.
 ///
 /// Give the strip the width that is to be seen: the scrolling types slide their titles inside it, and the artist
-/// categories wrap to it (`sizeHint` then has the height that their rows need).
+/// categories wrap to it (`heightForWidth` gives the height that their rows need).
 class ZVTabView : public QWidget {
     Q_OBJECT
 
@@ -48,6 +48,8 @@ public:
     /// The width that all titles need, and no less than the strip's own.
     [[nodiscard]] int real_width() const;
     [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] bool hasHeightForWidth() const override { return tabType_ == TabType::ArtistCategories; }
+    [[nodiscard]] int heightForWidth(int width) const override;
 
 Q_SIGNALS:
     /// `index` and `title` are as given to `setTabSelection`.

@@ -18,6 +18,7 @@ public:
 Q_SIGNALS:
     void pressed(QPoint screenPosition);
     void wheelTurned(QPoint screenPosition);
+    /// The one event that stops here, and only when something is connected.
     void escapePressed();
 
 protected:

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 namespace zv {
 
 /// A rounded panel that opens beside a control, its anchor, and shows one content widget.
@@ -55,13 +57,14 @@ protected:
 private:
     class Panel;
 
-    [[nodiscard]] bool isOutside(QPoint screenPosition) const;
-    void releaseHost();
+    void adoptHost(QWidget& host);
+    void place();
 
     QPointer<QWidget> content_;
     Options options_;
-    QPointer<Panel> panel_;
+    std::unique_ptr<Panel> panel_;
     QPointer<QWidget> host_;
+    QPointer<QWidget> focusBefore_;
     QRect anchorOnScreen_;
     bool isShown_ = false;
     ClickWatcher clicks_;

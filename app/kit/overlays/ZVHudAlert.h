@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class ZVHudAlertWindow;
 
@@ -53,6 +54,8 @@ Q_SIGNALS:
     void messageShown(ZVHudAlert::Type type, const QString& message);
 
 private:
+    /// No view at all stands for the current window.
+    static void post(std::optional<QPointer<QWidget>> view, Type type, const QString& message, Qt::TextFormat format);
     [[nodiscard]] QWidget* currentDisplayWindow() const;
     void showWindow(QWidget* host, Type type, const QString& message, Qt::TextFormat format);
 

@@ -31,6 +31,7 @@ public:
     [[nodiscard]] QString text() const;
 
 private:
+    void showState();
     void refreshingState();
 
     State state_ = State::Idle;

@@ -20,11 +20,8 @@ public:
 
     void setSuperScrollView(QAbstractScrollArea* outer) { superScrollView_ = outer; }
 
-    /// Page Up, Page Down, Home, End, Backspace, Delete and the keypad's decimal point.
-    [[nodiscard]] static bool isPageKey(const QKeyEvent& event);
-
 Q_SIGNALS:
-    /// A page key was pressed. With nothing connected, the view scrolls for it.
+    /// A page key (zv::isPageKey) was pressed. With nothing connected, the view scrolls for it.
     void keyDownEvent(QKeyEvent* event);
 
 protected:

@@ -26,7 +26,7 @@ public:
 Q_SIGNALS:
     /// The selection is settled and the table's menu should open. `index` is invalid below the last row.
     void menuRequested(const QPoint& screenPosition, const QModelIndex& index);
-    /// See ZVScrollView::isPageKey. With nothing connected, the table scrolls for the key.
+    /// A page key (zv::isPageKey) was pressed. With nothing connected, the table scrolls for the key.
     void keyDownEvent(QKeyEvent* event);
 
 protected:
@@ -35,7 +35,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    void updateGeometries() override;
 
 private:
     QPointer<QAbstractScrollArea> superScrollView_;

@@ -17,6 +17,8 @@ class InputBox : public QWidget {
     Q_OBJECT
 
 public:
+    ~InputBox() override;
+
     [[nodiscard]] QString stringValue() const;
     void setStringValue(const QString& value);
 

@@ -35,7 +35,7 @@ private:
     qreal to_;
     QEasingCurve easing_;
     std::chrono::milliseconds duration_{};
-    std::chrono::steady_clock::time_point start_;
+    Clock::Duration start_{};
     Timer frames_;
 };
 

@@ -128,6 +128,7 @@ constexpr Entry kImages[] = {
     {"desk_lyric_close",          "close",              kWhite,                 20},
     {"desk_lyric_setting",        "settings",           kWhite,                 20},
     {"desk_select",               "check",              plain(kOnDark),         10},
+    {"desk_select_dark",          "check",              plain(kText),           10},
 
     // Song rows and list headers
     {"list_more",                 "more",               kLight,                 18},
@@ -159,6 +160,8 @@ constexpr Entry kImages[] = {
     {"lab_hot",                   "corner-hot",         kOwnColours,            32},
     {"lab_new",                   "corner-new",         kOwnColours,            32},
     {"more_data",                 "chevron-right",      kLight,                 12},
+    {"pager_previous",            "chevron-left",       plain(kText),           14},
+    {"pager_next",                "chevron-right",      plain(kText),           14},
     {"page_more",                 "ellipsis",           plain(kNeutral),        16},
     {"arrow_drop",                "chevron-down",       plain(kAccentText),     14},
 

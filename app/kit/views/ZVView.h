@@ -8,15 +8,15 @@ class ZVView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ZVView(QWidget* parent = nullptr);
+    using QWidget::QWidget;
     ~ZVView() override;
 
     /// The colour may be translucent.
     void setBackgroundColor(const QColor& colour);
 
     /// Whether clicks, drags and the wheel stop here instead of going on to the parent.
-    void setBlockResponderChain(bool block) { blockResponderChain_ = block; }
-    [[nodiscard]] bool needsBlockResponderChain() const { return blockResponderChain_; }
+    void setBlockResponderChain(bool block) { setAttribute(Qt::WA_NoMousePropagation, block); }
+    [[nodiscard]] bool needsBlockResponderChain() const { return testAttribute(Qt::WA_NoMousePropagation); }
 
     /// The shadow falls on the parent, as far to the side as the offset says: (-8, 0) is 8 pixels to the left.
     void setNeedsShadow(bool needs);
@@ -29,7 +29,6 @@ protected:
 private:
     void renderShadow();
 
-    bool blockResponderChain_ = false;
     bool needsShadow_ = false;
     QColor backgroundColor_;
     QPoint shadowOffset_;

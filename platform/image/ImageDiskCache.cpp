@@ -1,0 +1,43 @@
+#include "platform/image/ImageDiskCache.h"
+
+#include "platform/Files.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+
+namespace zv {
+
+ImageDiskCache::ImageDiskCache() : folder_(cachesFolder() + "/CachesData/Images") {}
+
+QString ImageDiskCache::pathOf(const QString& address) const
+{
+    return folder_ + u'/' + QCryptographicHash::hash(address.toUtf8(), QCryptographicHash::Sha1).toHex();
+}
+
+std::optional<QByteArray> ImageDiskCache::read(const QString& address) const
+{
+    return readFile(pathOf(address));
+}
+
+void ImageDiskCache::write(const QString& address, const QByteArray& bytes) const
+{
+    // A picture that could not be kept is simply fetched again.
+    std::ignore = writeFileAtomically(pathOf(address), bytes, OnFailure::Quiet);
+}
+
+void ImageDiskCache::remove(const QString& address) const
+{
+    QFile::remove(pathOf(address));
+}
+
+void ImageDiskCache::trim(qint64 limitInBytes) const
+{
+    qint64 total = 0;
+    for (const QFileInfo& file : QDir(folder_).entryInfoList(QDir::Files, QDir::Time)) {
+        total += file.size();
+        if (total > limitInBytes)
+            QFile::remove(file.filePath());
+    }
+}
+
+} // namespace zv

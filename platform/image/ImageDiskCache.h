@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace zv {
+
+/// Downloaded pictures as they arrived, one file for each address. Only a folder's name, so copies of it may be used
+/// from any thread.
+class ImageDiskCache {
+public:
+    ImageDiskCache();
+
+    [[nodiscard]] QString pathOf(const QString& address) const;
+    [[nodiscard]] std::optional<QByteArray> read(const QString& address) const;
+    void write(const QString& address, const QByteArray& bytes) const;
+    void remove(const QString& address) const;
+
+    /// Deletes the oldest pictures until the rest take no more than this.
+    void trim(qint64 limitInBytes) const;
+
+private:
+    QString folder_;
+};
+
+} // namespace zv

@@ -1,0 +1,124 @@
+#include "platform/image/ImageLoader.h"
+
+#include "platform/Files.h"
+#include "platform/http/Fetch.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace zv {
+namespace {
+
+constexpr int kMostTransfers = 6;
+constexpr int kDownloadsBetweenTrims = 200;
+constexpr qint64 kDiskLimit = 200 << 20;
+
+QString memoryKey(const QString& address, QSize pixelSize)
+{
+    return QString::number(pixelSize.width()) + u'x' + QString::number(pixelSize.height()) + u' ' + address;
+}
+
+QImage decoded(QByteArray bytes, QSize pixelSize)
+{
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    const QSize covering = reader.size().scaled(pixelSize, Qt::KeepAspectRatioByExpanding);
+    if (!pixelSize.isEmpty() && !covering.isEmpty() && covering.width() < reader.size().width())
+        reader.setScaledSize(covering);
+    const QImage image = reader.read();
+    // The two formats that are painted without conversion.
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
+} // namespace
+
+void ImageLoader::load(const QString& address, QSize pixelSize, Callback<QImage> done)
+{
+    if (const QImage image = cached(address, pixelSize); !image.isNull() || address.isEmpty())
+        return done(image);
+
+    auto& waiters = waiters_[address];
+    waiters.push_back({pixelSize, std::move(done)});
+    if (waiters.size() > 1)
+        return;
+    runInBackground(
+        this, [disk = disk_, address] { return disk.read(address); },
+        [this, address](const std::optional<QByteArray>& bytes) {
+            if (bytes)
+                decode(address, *bytes, Origin::Disk);
+            else
+                enqueueDownload(address);
+        });
+}
+
+void ImageLoader::loadFile(const QString& path, QSize pixelSize, Callback<QImage> done)
+{
+    runInBackground([=] { done(decoded(readFile(path).value_or(QByteArray()), pixelSize)); });
+}
+
+QImage ImageLoader::cached(const QString& address, QSize pixelSize)
+{
+    const QImage* image = memory_.object(memoryKey(address, pixelSize));
+    return image ? *image : QImage();
+}
+
+void ImageLoader::enqueueDownload(const QString& address)
+{
+    queue_.append(address);
+    downloadNext();
+}
+
+void ImageLoader::downloadNext()
+{
+    while (transfers_ < kMostTransfers && !queue_.isEmpty()) {
+        const QString address = queue_.takeFirst();
+        // A fast scroll asks for hundreds of covers that have left the screen by now.
+        if (std::ranges::none_of(waiters_[address], [](const Waiter& waiter) { return bool(waiter.done); })) {
+            waiters_.remove(address);
+            continue;
+        }
+        if (downloads_++ % kDownloadsBetweenTrims == 0)
+            runInBackground([disk = disk_] { disk.trim(kDiskLimit); });
+        ++transfers_;
+        http::fetch({.url = address}, {this, [this, address](const http::Reply& reply) {
+                                           --transfers_;
+                                           decode(address, reply.ok() ? reply.body : QByteArray(), Origin::Network);
+                                           downloadNext();
+                                       }});
+    }
+}
+
+void ImageLoader::decode(const QString& address, const QByteArray& bytes, Origin origin)
+{
+    bool isFirst = true;
+    for (const Waiter& waiter : waiters_.take(address)) {
+        const bool stores = std::exchange(isFirst, false) && origin == Origin::Network;
+        if (!waiter.done && !stores)
+            continue;
+        const auto work = [=, disk = disk_, pixelSize = waiter.pixelSize] {
+            const QImage image = decoded(bytes, pixelSize);
+            if (stores && !image.isNull())
+                disk.write(address, bytes);
+            else if (origin == Origin::Disk && image.isNull())
+                disk.remove(address);
+            return image;
+        };
+        runInBackground(this, work, [=, this](const QImage& image) { deliver(address, waiter, image, origin); });
+    }
+}
+
+void ImageLoader::deliver(const QString& address, const Waiter& waiter, const QImage& image, Origin origin)
+{
+    if (image.isNull() && origin == Origin::Disk) {
+        auto& waiters = waiters_[address];
+        waiters.push_back(waiter);
+        if (waiters.size() == 1)
+            enqueueDownload(address);
+        return;
+    }
+    if (!image.isNull())
+        memory_.insert(memoryKey(address, waiter.pixelSize), new QImage(image), image.sizeInBytes());
+    waiter.done.callNow(image);
+}
+
+} // namespace zv

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/Callback.h"
+#include "platform/Shared.h"
+#include "platform/image/ImageDiskCache.h"
+
+#include <QCache>
+#include <QImage>
+
+#include <vector>
+
+namespace zv {
+
+/// Pictures by address: from memory, from disk or from the network, decoded off the main thread at the size shown.
+/// For the main thread only.
+///
+/// A picture is shrunk until it just covers `pixelSize`, and never enlarged; an empty size asks for all of it.
+/// A failure answers with a null image and is not remembered.
+class ImageLoader : public QObject {
+public:
+    static constexpr qsizetype kDefaultMemoryLimit = 48 << 20;
+
+    static ImageLoader& sharedImageLoader() { return shared<ImageLoader>(); }
+
+    /// Loads of one address share one transfer. A load whose owner has died before its turn costs nothing.
+    void load(const QString& address, QSize pixelSize, Callback<QImage> done);
+
+    /// A local file, which may change and so is not cached.
+    static void loadFile(const QString& path, QSize pixelSize, Callback<QImage> done);
+
+    /// The picture if it is in memory at this size, else a null image.
+    [[nodiscard]] QImage cached(const QString& address, QSize pixelSize);
+
+    void setMemoryLimit(qsizetype bytes) { memory_.setMaxCost(bytes); }
+    [[nodiscard]] qsizetype memoryUsed() const { return memory_.totalCost(); }
+    void clearMemory() { memory_.clear(); }
+
+    [[nodiscard]] const ImageDiskCache& diskCache() const { return disk_; }
+
+private:
+    enum class Origin { Disk, Network };
+
+    struct Waiter {
+        QSize pixelSize;
+        Callback<QImage> done;
+    };
+
+    void downloadNext();
+    void decode(const QString& address, const QByteArray& bytes, Origin origin);
+    void deliver(const QString& address, const Waiter& waiter, const QImage& image, Origin origin);
+    void enqueueDownload(const QString& address);
+
+    QCache<QString, QImage> memory_{kDefaultMemoryLimit};
+    ImageDiskCache disk_;
+    QHash<QString, std::vector<Waiter>> waiters_;
+    QStringList queue_;
+    int transfers_ = 0;
+    int downloads_ = 0;
+};
+
+} // namespace zv
