@@ -15,10 +15,10 @@ WMXScroller::WMXScroller(QWidget* parent)
 
 void WMXScroller::wheelEvent(QWheelEvent* event)
 {
+    const qreal notches = event->angleDelta().y() / qreal{QWheelEvent::DefaultDeltasPerStep};
     // A touchpad that reports pixels is smooth already.
     const bool inPixels = !event->pixelDelta().isNull() && event->phase() != Qt::NoScrollPhase;
-    const qreal distance =
-        inPixels ? event->pixelDelta().y() : event->angleDelta().y() * kPixelsPerNotch / QWheelEvent::DefaultDeltasPerStep;
+    const qreal distance = inPixels ? event->pixelDelta().y() : notches * kPixelsPerNotch;
     const qreal target = std::clamp<qreal>(glide_.target() - distance, minimum(), maximum());
     // At the end of its range the wheel is left to an outer view.
     event->setAccepted(target != glide_.value());

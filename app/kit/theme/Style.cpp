@@ -4,6 +4,7 @@
 #include "app/kit/theme/Painting.h"
 #include "app/kit/theme/StockFaces.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -53,21 +54,11 @@ constexpr std::pair<QStyle::StyleHint, int> kHints[] = {
 };
 
 constexpr std::pair<QPalette::ColorRole, QColor> kPalette[] = {
-    {QPalette::Window, kPage},
-    {QPalette::WindowText, kText},
-    {QPalette::Base, kPage},
-    {QPalette::AlternateBase, kStripe},
-    {QPalette::Text, kText},
-    {QPalette::PlaceholderText, kTextMuted},
-    {QPalette::Button, kPage},
-    {QPalette::ButtonText, kText},
-    {QPalette::Highlight, {255, 229, 148}},
-    {QPalette::HighlightedText, kTitle},
-    {QPalette::Link, kAccentText},
-    {QPalette::LinkVisited, kAccentText},
-    {QPalette::ToolTipBase, kDarkPanel},
-    {QPalette::ToolTipText, kOnDark},
-    {QPalette::Mid, kBorder},
+    {QPalette::Window, kPage},           {QPalette::WindowText, kText},    {QPalette::Base, kPage},
+    {QPalette::AlternateBase, kStripe},  {QPalette::Text, kText},          {QPalette::PlaceholderText, kTextMuted},
+    {QPalette::Button, kPage},           {QPalette::ButtonText, kText},    {QPalette::Highlight, {255, 229, 148}},
+    {QPalette::HighlightedText, kTitle}, {QPalette::Link, kAccentText},    {QPalette::LinkVisited, kAccentText},
+    {QPalette::ToolTipBase, kDarkPanel}, {QPalette::ToolTipText, kOnDark}, {QPalette::Mid, kBorder},
     {QPalette::Dark, kBorderStrong},
 };
 
