@@ -76,6 +76,25 @@ TEST_F(CloudSchemaTest, TwoThreadsPrepareTheFileOnce)
     EXPECT_EQ(lists(), seedLists);
 }
 
+TEST_F(CloudSchemaTest, AClosedDatabaseFailsUntilItIsOpenedAgain)
+{
+    const auto& service = ZVDBPlaylistService::GetInstance();
+    EXPECT_TRUE(ZVDBService::CloseDB());
+    EXPECT_FALSE(service.GetDefaultPlaylist("0"));
+    EXPECT_NE(errors.take(), "");
+
+    ZVDBService::Init();
+    EXPECT_TRUE(service.GetDefaultPlaylist("0"));
+}
+
+TEST_F(CloudSchemaTest, AVersionThatCannotBeReadStartsNoUpgrade)
+{
+    sql(kVersion1001 + "ALTER TABLE nativeconfig DROP value");
+    start();
+    EXPECT_NE(errors.take(), "");
+    EXPECT_EQ(sql("SELECT sid FROM collectSheetors"), "5");
+}
+
 TEST_F(CloudSchemaTest, AFailedCreationLeavesNothingAndIsMadeUpFor)
 {
     // An index by the name of the last table makes the creation fail at its very end.
