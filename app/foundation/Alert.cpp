@@ -65,6 +65,7 @@ AlertResponse showAlert(const QString& message, const QString& informativeText, 
                          &QDialog::reject);
     QPushButton* first = addButton(*buttons, firstButton.isEmpty() ? "确定" : firstButton, "alertFirstButton");
     QObject::connect(first, &QPushButton::clicked, alert, &QDialog::accept);
+    first->setProperty("primary", true); // the theme fills such a button with the accent colour
     first->setDefault(true);
     first->setFocus();
 
