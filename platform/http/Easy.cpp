@@ -64,8 +64,10 @@ void Easy::setConnection(const Request& request)
     set(CURLOPT_DNS_CACHE_TIMEOUT, kDnsCacheSeconds);
     set(CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
     set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout.count()));
-    set(CURLOPT_FRESH_CONNECT, long{!request.reuseConnection});
-    set(CURLOPT_FORBID_REUSE, long{!request.reuseConnection});
+    // libcurl sends a request again when a reused connection dies under it, and a POST must not act twice.
+    const bool posts = request.method == Method::Post || !request.uploadFile.isEmpty() || !request.form.isEmpty();
+    set(CURLOPT_FRESH_CONNECT, long{posts || !request.reuseConnection});
+    set(CURLOPT_FORBID_REUSE, long{posts || !request.reuseConnection});
     set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
 
     if (request.proxy.isEmpty()) {
