@@ -59,7 +59,8 @@ TEST_F(MediaEngineTest, PlaysAndSeeksEachFormatFromFileAndStream)
             open(address);
             ASSERT_TRUE(speakers.hear(pitch));
             ASSERT_TRUE(reports(Kind::Prepared));
-            EXPECT_NEAR(engine.duration().count(), 40'000, 2'000);
+            // A bare AAC stream does not say how long it is; its length is a guess from its size.
+            EXPECT_NEAR(engine.duration().count(), 40'000, name.endsWith(".aac") ? 10'000 : 200);
 
             engine.seek(13s);
             engine.seek(23s);
@@ -175,6 +176,7 @@ TEST_F(MediaEngineTest, AThousandSongsLeaveThreadsFilesAndMemoryLevel)
             open(songs[i % 2]);
             ASSERT_TRUE(reports(Kind::Prepared));
         }
+        speakers.listen(); // lets go of what has been recorded meanwhile
     };
     play(20);
     const auto threads = entries("/proc/self/task");
@@ -184,7 +186,7 @@ TEST_F(MediaEngineTest, AThousandSongsLeaveThreadsFilesAndMemoryLevel)
     play(1000);
     EXPECT_LE(entries("/proc/self/task"), threads + 4);
     EXPECT_LE(entries("/proc/self/fd"), files + 4);
-    EXPECT_LE(mallinfo2().uordblks, memory + 2'000'000);
+    EXPECT_LE(mallinfo2().uordblks, memory + 1'000'000);
 }
 
 TEST_F(SilentMediaEngineTest, WithoutASoundDeviceASongFails)
