@@ -1,4 +1,4 @@
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Svg DBus Test WebEngineWidgets)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Svg DBus Network Quick Test WebEngineWidgets)
 find_package(Qt6Keychain REQUIRED)
 find_package(CURL REQUIRED)
 find_package(SQLite3 REQUIRED)

@@ -1,5 +1,6 @@
 #include "devservice/Areas.h"
 
+#include "devservice/accounts/Accounts.h"
 #include "devservice/basics/Basics.h"
 #include "devservice/catalogue/CatalogueArea.h"
 #include "devservice/frame/Control.h"
@@ -15,6 +16,7 @@ void addAreas(Service& service)
     addSearch(service);
     addRadio(service);
     addSongs(service);
+    addAccounts(service);
 }
 
 } // namespace devservice
