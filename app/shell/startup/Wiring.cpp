@@ -1,0 +1,7 @@
+#include "app/shell/startup/Wiring.h"
+
+namespace zv {
+
+void connectRooms() {}
+
+} // namespace zv

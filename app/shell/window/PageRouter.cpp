@@ -1,0 +1,148 @@
+#include "app/shell/window/PageRouter.h"
+
+#include "app/pages/base/ZVViewController.h"
+#include "app/playback/ZVCollectionMusicManager.h"
+#include "app/playback/ZVMusicPlayer.h"
+#include "app/playback/ZVPlayList.h"
+#include "app/playback/ZVRadioManager.h"
+#include "app/shell/sidebar/ZVSelectTableView.h"
+#include "app/shell/window/ContentPane.h"
+#include "catalogue/items/ArtistItems.h"
+#include "catalogue/items/CollectionItems.h"
+
+namespace {
+
+using PagePtr = std::shared_ptr<ZVViewController>;
+
+/// A page that lives as long as the process.
+template <class Page>
+PagePtr sharedPage()
+{
+    return {PagePtr(), &Page::shareView()};
+}
+
+/// A page that lives as long as its history entry. It often loses that entry inside one of its own clicks.
+template <class Page, class Object>
+PagePtr newPage(Object object)
+{
+    return {new Page(std::move(object)), [](ZVViewController* page) { page->deleteLater(); }};
+}
+
+PagePtr pageOfFixedRow(int row)
+{
+    switch (row) {
+    default:
+        return nullptr;
+    }
+}
+
+PagePtr pageOfList(ListKey)
+{
+    return nullptr;
+}
+
+} // namespace
+
+PageRouter::PageRouter(ContentPane& mainBox, ZVSelectTableView& sidebar) : mainBox_(mainBox), sidebar_(sidebar)
+{
+    connect(&sidebar_, &ZVSelectTableView::rowSelected, this, &PageRouter::tableViewSelectionDidChange);
+}
+
+void PageRouter::tableViewSelectionDidChange(int row)
+{
+    const std::optional<ListKey> list = sidebar_.rows().at(row).playlistInfo;
+    push({list ? pageOfList(*list) : pageOfFixedRow(row), row, list});
+}
+
+void PageRouter::showSongListDetail(const DetailTarget& target)
+{
+    if (const auto* item = std::get_if<OnlineItemPtr>(&target))
+        showItem(*item);
+    else if (const auto* section = std::get_if<SectionItemInfo>(&target))
+        showSection(*section);
+}
+
+void PageRouter::showItem(const OnlineItemPtr& item)
+{
+    if (const auto song = std::dynamic_pointer_cast<OnlineMediaItemInfo>(item))
+        playSong(song);
+}
+
+void PageRouter::showSection(const SectionItemInfo& section)
+{
+    if (section.label == u"热门电台")
+        sidebar_.selectRow(SidebarRow::kRadio);
+}
+
+void PageRouter::showSearchViewByKey(const QString&) {}
+
+void PageRouter::playSong(const OnlineMediaItemPtr& song)
+{
+    auto& player = ZVMusicPlayer::sharedZVMusicPlayer();
+    auto& queue = ZVPlayList::sharedZVPlayList();
+    // While a station plays, the queue would add the song to the station's list.
+    if (player.playListType() == PlayListType::Radio) {
+        ZVRadioManager::sharedZVRadioManager().setCurrentRadioItemInfo(nullptr);
+        player.setPlayListType(PlayListType::Ordinary);
+    }
+    queue.addItem(song);
+    player.playItemIndex(static_cast<int>(queue.getItemsListArray().lastIndexOf(song)), false);
+}
+
+void PageRouter::previousView()
+{
+    if (history_.previousView())
+        showCurrentEntry();
+}
+
+void PageRouter::nextView()
+{
+    if (history_.nextView())
+        showCurrentEntry();
+}
+
+void PageRouter::bindCurrentPageTo(ListKey list)
+{
+    if (ZVSelectModel* entry = history_.current()) {
+        entry->object = list;
+        entry->modelID = ZVSelectModel::kDetail;
+        sidebar_.markRow(sidebar_.rows().rowOf(list));
+    }
+}
+
+void PageRouter::forgetPagesOf(ListKey list)
+{
+    history_.removeIf([list](const ZVSelectModel& entry) { return entry.object == list; });
+    showCurrentEntry();
+}
+
+void PageRouter::forgetUserPages()
+{
+    sidebar_.selectRow(SidebarRow::kRecommend);
+    history_.removeIf(
+        [](const ZVSelectModel& entry) { return entry.modelID < 0 || entry.modelID >= SidebarRow::kLiked; });
+    showCurrentEntry();
+}
+
+void PageRouter::push(ZVSelectModel entry)
+{
+    if (!entry.viewController)
+        return;
+    connect(entry.viewController.get(), &ZVViewController::detailRequested, this, &PageRouter::showSongListDetail,
+            Qt::UniqueConnection);
+    history_.addViewController2ViewArray(std::move(entry));
+    showCurrentEntry();
+}
+
+void PageRouter::showCurrentEntry()
+{
+    const ZVSelectModel* entry = history_.current();
+    if (!entry)
+        return;
+    sidebar_.markRow(entry->object ? sidebar_.rows().rowOf(*entry->object) : entry->modelID);
+    if (mainBox_.contentView() != entry->viewController.get()) {
+        mainBox_.setContentView(entry->viewController.get());
+        Q_EMIT pageShown();
+    }
+    Q_EMIT historyChanged();
+}

@@ -1,0 +1,88 @@
+#include "app/shell/window/ZVPlayerWindow.h"
+
+#include "app/foundation/InterfaceFlags.h"
+#include "platform/Dispatch.h"
+
+#include <QWindowStateChangeEvent>
+
+ZVPlayerWindow::ZVPlayerWindow() : windowContentView_(new QWidget(this))
+{
+    setObjectName("mainWindow");
+    setWindowTitle("Zeva音乐");
+    setFixedSize(kNormalSize);
+    windowContentView_->resize(kNormalSize);
+}
+
+ZVPlayerWindow::~ZVPlayerWindow()
+{
+    if (fullScreenPage_)
+        fullScreenPage_->setParent(nullptr);
+}
+
+void ZVPlayerWindow::setFullScreenPage(QWidget* page)
+{
+    if (const QPointer<QWidget> previous = std::exchange(fullScreenPage_, page))
+        previous->setParent(nullptr);
+    windowContentView_->setVisible(!page);
+    if (page) {
+        // A window manager does not let a window of one size fill the screen.
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        page->setParent(this);
+        page->setGeometry(rect());
+        page->show();
+        showFullScreen();
+    } else {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        setFixedSize(kNormalSize);
+    }
+}
+
+void ZVPlayerWindow::makeKeyAndOrderFront()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+bool ZVPlayerWindow::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Paint:
+    case QEvent::UpdateRequest:
+        if (!std::exchange(hasPainted_, true))
+            zv::postToMain(this, [this] { Q_EMIT firstPainted(); });
+        break;
+    case QEvent::Resize:
+        if (fullScreenPage_)
+            fullScreenPage_->setGeometry(rect());
+        break;
+    case QEvent::WindowStateChange:
+        if (fullScreenPage_ && !isFullScreen() &&
+            static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowFullScreen))
+            Q_EMIT leftFullScreen();
+        break;
+    case QEvent::WindowActivate:
+        becomeKeyWindow();
+        break;
+    case QEvent::Close:
+        Q_EMIT closed();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+/// While the login or add-to-playlist window is attached, that window keeps the keyboard.
+void ZVPlayerWindow::becomeKeyWindow()
+{
+    if (!gIsChildPanelShown)
+        return;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() && child->isVisible() && !child->testAttribute(Qt::WA_ShowWithoutActivating)) {
+            child->raise();
+            child->activateWindow();
+        }
+    }
+}
