@@ -48,6 +48,11 @@ public:
     static void notifyLoginDidBegin(LoginMethod method);
     static void notifyLoginDidFail(LoginMethod method, const QString& message = {});
 
+    /// The desktop has no provider applications to hand over to, so these have nothing to do.
+    static void wechatLogin() {}
+    static void showTipBoxWithText(const QString& /*text*/, int /*position*/) {}
+    static bool handleOpenURL(const QString& /*url*/) { return true; }
+
     // Registering. An input that the validators refuse makes an operation send and report nothing.
 
     void getTelVerifyCodeWithTelum(const QString& phone, int type);

@@ -13,7 +13,7 @@ html, body { height: 100%; margin: 0 }
 body { display: flex; flex-direction: column; align-items: center; justify-content: center; gap: 16px;
        font: 14px "Noto Sans CJK SC", sans-serif; color: #333; background: #fff }
 h1 { margin: 0; font-size: 24px; font-weight: 500; color: %2 }
-p { margin: 0; color: #666 }
+p, a { margin: 0; color: #666; text-decoration: none }
 img { width: 148px; height: 148px; padding: 10px; border: 1px solid #ddd; border-radius: 6px }
 form { display: grid; gap: 12px; width: 260px }
 input, button { height: 40px; box-sizing: border-box; border-radius: 6px; font: inherit; outline: none }

@@ -78,7 +78,10 @@ Reply authorizationPage(const Provider& provider, const Request& request)
                 "<button autofocus>%5</button></form>")
             .arg(kApprovePath, hiddenField("provider", provider.word), hiddenField("state", query.text("state")),
                  provider.title, provider.showsQrCode ? "模拟扫码并确认" : "授权并登录");
-    return standInPage(title, picture + "<p>Zeva音乐 将获得你的昵称和头像</p>" + form, provider.accent);
+    // Only Weibo's page is given this function by the client.
+    const QString cancel = "<script>if (window.external.callzvmusic) document.write("
+                           "'<a href=# onclick=window.external.callzvmusic()>取消</a>')</script>";
+    return standInPage(title, picture + "<p>Zeva音乐 将获得你的昵称和头像</p>" + form + cancel, provider.accent);
 }
 
 Reply approve(const Provider& provider, Store& store, const Request& request)

@@ -13,7 +13,9 @@ using zv::login::makeRow;
 
 namespace {
 
-constexpr int kWidth = 240;
+constexpr int kWidth = 248;
+/// Keeps the buttons' faces off the popover's border.
+constexpr int kEdge = 4;
 constexpr int kAvatarSide = 64;
 constexpr int kWidestName = 120;
 constexpr int kBadgeSide = 24;
@@ -61,7 +63,7 @@ ZVUserEditViewController::ZVUserEditViewController()
     nameRow->insertSpacing(0, kBadgeSide);
 
     auto* column = new QVBoxLayout(view());
-    column->setContentsMargins(0, 24, 0, 0);
+    column->setContentsMargins(kEdge, 24, kEdge, kEdge);
     column->setSpacing(0);
     column->addWidget(userHeader_, 0, Qt::AlignHCenter);
     column->addSpacing(8);

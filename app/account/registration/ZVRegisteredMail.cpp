@@ -6,9 +6,19 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+namespace {
+
+QWidget* makeWarning()
+{
+    zv::Label* warning = zv::login::makeCaption("txtWarningMessage", "如未收到，请查看垃圾邮件");
+    warning->setTextColor(zv::theme::kBorderStrong);
+    return warning;
+}
+
+} // namespace
+
 ZVRegisteredMail::ZVRegisteredMail()
-    : ConfirmationPanel({"registeredMailView", "验证邮箱", "验证邮件已发送至", "前往邮箱验证"},
-                        zv::login::makeCaption("txtWarningMessage", "如未收到，请查看垃圾邮件"))
+    : ConfirmationPanel({"registeredMailView", "验证邮箱", "验证邮件已发送至", "前往邮箱验证"}, makeWarning())
 {
     connect(btnLogin(), &QAbstractButton::clicked, this, &ZVRegisteredMail::clickEMailBtn);
     onResent(zvNotificationZevaResendActiveFinish, "验证邮件已经重新发送");

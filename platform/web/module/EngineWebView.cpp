@@ -1,5 +1,6 @@
 #include "platform/web/WebView.h"
 
+#include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QUuid>
 #include <QWebEngineLoadingInfo>
@@ -15,9 +16,23 @@
 namespace zv {
 namespace {
 
+/// The engine's start-up report reads the application's shared OpenGL context, and crashes when there is none.
+/// We make none, because that would slow every start down for a window that few open.
+void silenceStartUpReport()
+{
+    static QLoggingCategory::CategoryFilter previous = nullptr;
+    previous = QLoggingCategory::installFilter([](QLoggingCategory* category) {
+        if (previous)
+            previous(category);
+        if (qstrcmp(category->categoryName(), "qt.webenginecontext") == 0)
+            category->setEnabled(QtInfoMsg, false);
+    });
+}
+
 /// Must run before the engine starts.
 void configureEngine()
 {
+    silenceStartUpReport();
     // Sign-in forms need no GPU, and a software scene can join a window that is already on screen.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --disable-gpu";
