@@ -16,6 +16,7 @@ void addAreas(Service& service)
     addSearch(service);
     addRadio(service);
     addSongs(service);
+    addPictures(service);
     addAccounts(service);
 }
 

@@ -1,5 +1,7 @@
 #include "devservice/basics/Basics.h"
 
+#include "comm/coding/Gb18030.h"
+#include "comm/coding/XorScrambler.h"
 #include "devservice/frame/Wire.h"
 
 #include <QCryptographicHash>
@@ -17,7 +19,7 @@ Reply registerInstallation(const Request& request)
     const QList<QByteArray> parts = QByteArray::fromPercentEncoding(request.rawQuery).split('&');
     if (parts.size() != 2 || parts[0].toLongLong() != parts[1].size())
         return Reply::text("ID=0");
-    const Query query(wire::scramble(QByteArray::fromBase64(parts[1]), wire::registrationKey()));
+    const Query query(XorScramble(QByteArray::fromBase64(parts[1]), wire::registrationKey()));
     if (query.text("mac").isEmpty())
         return Reply::text("ID=0");
 
@@ -62,8 +64,9 @@ void addBasics(Service& service)
     Router& router = service.router;
     router.add("", [](const Request&) { return Reply::text("Zeva音乐 development service"); });
     router.add("regsvr.auth", registerInstallation);
-    router.add("mobi.s", "type", "getconfig",
-               [](const Request&) { return Reply::bytes(wire::gb18030(kConfiguration).toBase64(), "text/plain"); });
+    router.add("mobi.s", "type", "getconfig", [](const Request&) {
+        return Reply::bytes(QX_AllowLossyConversion_GB18030EncodeData(kConfiguration).toBase64(), "text/plain");
+    });
     router.add("mobi.s", "type", "feedback", takeFeedback);
     router.add("music.yl", [&service](const Request& request) { return takeStatistics(service.statistics, request); });
 }

@@ -8,6 +8,8 @@
 namespace devservice {
 namespace {
 
+constexpr qint64 kFeaturedAlbum = landmark::kFirstAlbum + 8;
+constexpr qint64 kFeaturedArtist = landmark::kFirstArtist + 5;
 constexpr int kDailySongs = 30;
 constexpr int kDailyChangeSeconds = 6 * 3600;
 
@@ -25,9 +27,9 @@ Reply banners(const Request& request)
     // No rank board is among them: a banner cannot name the tab through which a board is opened.
     add(digest::kAlbum, landmark::kSamplerAlbum, catalogue.albums[landmark::kSamplerAlbum].title);
     add(digest::kSongList, landmark::kLongSongList, catalogue.songLists[landmark::kLongSongList].title);
-    add(digest::kArtist, landmark::kFirstArtist + 1, catalogue.artists[landmark::kFirstArtist + 1].name);
+    add(digest::kArtist, kFeaturedArtist, catalogue.artists[kFeaturedArtist].name);
     add(digest::kSongList, landmark::kFreeSongList, catalogue.songLists[landmark::kFreeSongList].title);
-    add(digest::kAlbum, landmark::kFirstAlbum + 3, catalogue.albums[landmark::kFirstAlbum + 3].title);
+    add(digest::kAlbum, kFeaturedAlbum, catalogue.albums[kFeaturedAlbum].title);
     return Reply::json(
         QJsonObject{{"code", http::kOk}, {"data", QJsonObject{{"focusPicture", QJsonObject{{"list", list}}}}}});
 }

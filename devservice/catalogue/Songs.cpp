@@ -1,5 +1,7 @@
 #include "devservice/catalogue/CatalogueArea.h"
 
+#include "comm/coding/Gb18030.h"
+#include "comm/coding/XorScrambler.h"
 #include "devservice/catalogue/Fields.h"
 #include "devservice/demo/Lyrics.h"
 #include "devservice/frame/Wire.h"
@@ -20,7 +22,8 @@ Reply playAddress(const Request& request)
 {
     const Song* song = demoCatalogue().songs.find(request.query.number("rid"));
     if (!song || song->isRefused)
-        return Reply::bytes(wire::gb18030("error=该歌曲暂时无法播放\r\n"), "text/plain; charset=gb18030");
+        return Reply::bytes(QX_AllowLossyConversion_GB18030EncodeData("error=该歌曲暂时无法播放\r\n"),
+                            "text/plain; charset=gb18030");
 
     const int kilobits = request.query.text("br").section('k', 0, 0).toInt();
     const Encoding* best = &kEncodings.front();
@@ -31,7 +34,7 @@ Reply playAddress(const Request& request)
     const QString lines = QString("format=%1\r\nbitrate=%2\r\nurl=%3\r\nrid=%4\r\nname=%5\r\n")
                               .arg(best->format, QString::number(best->kilobits),
                                    request.base + audioPath(*song, *best), QString::number(song->id), song->title);
-    return Reply::bytes(wire::gb18030(lines), "text/plain; charset=gb18030");
+    return Reply::bytes(QX_AllowLossyConversion_GB18030EncodeData(lines), "text/plain; charset=gb18030");
 }
 
 Reply audio(const Request& request, const QString& cacheFolder)
@@ -76,7 +79,7 @@ Reply lyric(const Request& request)
     const Lyric words(demoCatalogue(), *song);
     const bool hasWordTimes = song->lyric == LyricKind::WordTimed || song->lyric == LyricKind::LongLines;
     if (hasWordTimes && request.query.text("lrcx") != "0") {
-        const QByteArray veiled = wire::scramble(words.wordTimed().toUtf8(), wire::lyricKey()).toBase64();
+        const QByteArray veiled = XorScramble(words.wordTimed().toUtf8(), wire::lyricKey()).toBase64();
         return Reply::bytes("TP=content\r\nlrcx=1\r\n\r\n" + wire::compressed(veiled));
     }
     const QString text = song->lyric == LyricKind::Untimed ? words.untimed() : words.lineTimed();

@@ -4,7 +4,6 @@
 #include "platform/ServiceSettings.h"
 
 #include <QCryptographicHash>
-#include <QStringEncoder>
 #include <QtEndian>
 
 namespace devservice::wire {
@@ -47,18 +46,6 @@ QByteArray encipher(const QByteArray& plain, const QByteArray& key)
 QByteArray decipher(const QByteArray& base64, const QByteArray& key)
 {
     return DesDecryptFromBase64(key, base64).value_or(QByteArray());
-}
-
-QByteArray scramble(QByteArray data, const QByteArray& key)
-{
-    for (qsizetype i = 0; i < data.size() && !key.isEmpty(); ++i)
-        data[i] = char(data[i] ^ key[i % key.size()]);
-    return data;
-}
-
-QByteArray gb18030(const QString& text)
-{
-    return QStringEncoder("GB18030").encode(text);
 }
 
 QByteArray compressed(const QByteArray& data)

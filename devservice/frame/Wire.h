@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
 
-/// The service's end of the wire formats: keys, cipher, compression, text encoding and reply framings.
+/// The service's end of the wire formats: keys, cipher, compression and reply framings.
 namespace devservice::wire {
 
 [[nodiscard]] QByteArray catalogueKey();
@@ -18,10 +17,7 @@ namespace devservice::wire {
 [[nodiscard]] QByteArray encipher(const QByteArray& plain, const QByteArray& key);
 /// Empty when the text or the key is malformed.
 [[nodiscard]] QByteArray decipher(const QByteArray& base64, const QByteArray& key);
-/// Exclusive or with the repeated key; its own inverse.
-[[nodiscard]] QByteArray scramble(QByteArray data, const QByteArray& key);
 
-[[nodiscard]] QByteArray gb18030(const QString& text);
 /// A zlib stream (RFC 1950).
 [[nodiscard]] QByteArray compressed(const QByteArray& data);
 /// The compressed and the plain length, each 32 bits little-endian, then the zlib stream.

@@ -1,3 +1,4 @@
+#include "comm/coding/XorScrambler.h"
 #include "devservice/frame/Store.h"
 #include "devservice/frame/Wire.h"
 #include "tests/support/DevService.h"
@@ -106,7 +107,7 @@ TEST_F(DevServiceFrame, DecodesStatisticsLinesSentBackToBack)
 TEST_F(DevServiceFrame, GivesEachInstallationOneLastingId)
 {
     const auto idOf = [&](const QByteArray& mac) {
-        const QByteArray text = wire::scramble("uid=&mac=" + mac, wire::registrationKey()).toBase64();
+        const QByteArray text = XorScramble("uid=&mac=" + mac, wire::registrationKey()).toBase64();
         return service.get(QString("regsvr.auth?%1&%2").arg(text.size()).arg(text)).body;
     };
     const QByteArray first = idOf("one");

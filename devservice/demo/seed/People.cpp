@@ -19,7 +19,7 @@ constexpr std::array<Roster, 9> kRosterTable = {{
      "慢船乐队;橘子汽水铺;北纬三十度;午后放映室;纸飞机合唱团;月台九号;海盐电台;青苔与鲸;周末气象局;山雾乐团;"
      "霓虹候鸟;两只萤火;空港信号;竹里馆乐坊;晚安便利店;白噪森林;"},
     {"欧美女", Western, Woman, "英国;美国;加拿大;瑞典;爱尔兰;",
-     "Elara Winslet;Nora Halloway;Juniper Vale;Maren Ashby;Ivy Calloran;Tessa Lindqvar;Odile Farrow;Wren Ellery;"},
+     "Elara Wynmere;Nora Halloway;Juniper Vale;Maren Ashby;Ivy Calloran;Tessa Lindqvar;Odile Farrow;Wren Ellery;"},
     {"欧美男", Western, Man, "英国;美国;加拿大;挪威;",
      "Theo Marlowen;Caspian Reeve;Jonah Whitlark;Felix Arden;Milo Thornby;Ansel Greyling;Rowan Pell;Emmett Solberry;"},
     {"欧美组合", Western, Band, "英国;美国;冰岛;",
