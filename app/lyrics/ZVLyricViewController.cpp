@@ -20,11 +20,15 @@ constexpr int kCoverSide = 72;
 constexpr int kGap = 16;
 constexpr int kLyricLineHeight = 29;
 constexpr qreal kVeilOpacity = 0.6;
-/// A cover is read no larger than it is shown at 200 %; at that size the blur is also soft and quick.
+/// A cover is read no larger than it is shown at 200 %.
 constexpr QSize kCoverPixels(2 * kCoverSide, 2 * kCoverSide);
+/// Blurred at this size, a cover keeps its colours and no shape that would compete with the title.
+constexpr QSize kBackdropPixels(48, 48);
 
 QImage readCover(const QString& path)
 {
+    if (path.isEmpty())
+        return {};
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     reader.setScaledSize(reader.size().scaled(kCoverPixels, Qt::KeepAspectRatioByExpanding));
@@ -110,7 +114,7 @@ void ZVLyricViewController::updateAlbumImage()
 {
     const auto show = [this](const QImage& cover) {
         coverImage_->setImage(cover, kPlaceholder);
-        blur_.request(cover.isNull() ? zv::renderImage(kPlaceholder, kCoverPixels) : cover,
+        blur_.request(cover.isNull() ? zv::renderImage(kPlaceholder, kBackdropPixels) : cover.scaled(kBackdropPixels),
                       {view_, [this](const QImage& blurred) { backgroundView_->setImage(blurred); }});
     };
     zv::runInBackground(

@@ -3,6 +3,7 @@
 #include "platform/Dispatch.h"
 #include "platform/Log.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>
@@ -26,6 +27,13 @@ double toSeconds(Milliseconds time)
 Milliseconds fromSeconds(double seconds)
 {
     return std::chrono::duration_cast<Milliseconds>(std::chrono::duration<double>(seconds > 0 ? seconds : 0));
+}
+
+/// The query of a play address is a pass to the song.
+QString withoutQueries(QString text)
+{
+    static const QRegularExpression query(R"(\?\S*)");
+    return text.remove(query);
 }
 
 } // namespace
@@ -177,7 +185,7 @@ void RXQFFMoviePlayerController::postEvent(const zv::MediaMessage& message)
 {
     switch (message.kind) {
     case Kind::Diagnostic:
-        qCDebug(zv::trace).noquote() << "media engine:" << message.text;
+        qCDebug(zv::trace).noquote() << "media engine:" << withoutQueries(message.text);
         break;
     case Kind::Error:
         qWarning().noquote() << "cannot play the song:" << message.text;

@@ -65,7 +65,23 @@ public:
     void setShouldAutoplay(bool autoplay) { shouldAutoplay_ = autoplay; }
     /// `value` is a text or a number.
     void setOptionValue(const QVariant& value, const QString& key, OptionCategory category);
-    void setMaxBufferSize(int bytes) { setOptionValue(bytes, "max-buffer-size", OptionCategory::Player); }
+    void setFormatOptionValue(const QVariant& value, const QString& key)
+    {
+        setOptionValue(value, key, OptionCategory::Format);
+    }
+    void setCodecOptionValue(const QVariant& value, const QString& key)
+    {
+        setOptionValue(value, key, OptionCategory::Codec);
+    }
+    void setSwsOptionValue(const QVariant& value, const QString& key)
+    {
+        setOptionValue(value, key, OptionCategory::Scaler);
+    }
+    void setPlayerOptionValue(const QVariant& value, const QString& key)
+    {
+        setOptionValue(value, key, OptionCategory::Player);
+    }
+    void setMaxBufferSize(int bytes) { setPlayerOptionValue(bytes, "max-buffer-size"); }
 
 Q_SIGNALS:
     void volumeChanged(float volume);

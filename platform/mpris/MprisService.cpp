@@ -10,11 +10,19 @@ namespace {
 constexpr auto kObjectPath = "/org/mpris/MediaPlayer2";
 constexpr auto kConnectionName = "mpris";
 
+/// A connection of its own, so that the name leaves the bus together with the service.
+QDBusConnection connectToSession()
+{
+    const QString address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+    return address.isEmpty() ? QDBusConnection::connectToBus(QDBusConnection::SessionBus, kConnectionName)
+                             : QDBusConnection::connectToBus(address, kConnectionName);
+}
+
 } // namespace
 
 MprisService::MprisService(QString name, QString identity, QObject* parent)
     : QObject(parent), name_(std::move(name)), identity_(std::move(identity)), player_(new MprisPlayerAdaptor(*this)),
-      bus_(QDBusConnection::connectToBus(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"), kConnectionName))
+      bus_(connectToSession())
 {
     new MprisRootAdaptor(*this);
     if (bus_.registerObject(kObjectPath, this))

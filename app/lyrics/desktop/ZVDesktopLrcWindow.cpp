@@ -2,11 +2,19 @@
 
 #include "app/kit/Theme.h"
 #include "app/kit/theme/Painting.h"
+#include "platform/Compositor.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QWindow>
+
+namespace {
+
+constexpr QMarginsF kPlatePadding(20, 2, 20, 2);
+
+} // namespace
 
 ZVDesktopLrcWindow::ZVDesktopLrcWindow()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint)
@@ -17,38 +25,57 @@ ZVDesktopLrcWindow::ZVDesktopLrcWindow()
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_AlwaysShowToolTips);
+    connect(&singleLineLyricView_, &ZVSingleLineLyricView::textRectChanged, this, &ZVDesktopLrcWindow::updateShape);
 }
 
 void ZVDesktopLrcWindow::setDecorated(bool decorated)
 {
-    if (std::exchange(decorated_, decorated) != decorated)
-        update();
+    if (std::exchange(decorated_, decorated) == decorated)
+        return;
+    updateShape();
+    update();
 }
 
 bool ZVDesktopLrcWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::Close && event->spontaneous()) {
+    switch (event->type()) {
+    case QEvent::Close:
+        if (!event->spontaneous())
+            break;
         event->ignore();
         Q_EMIT closeRequested();
         return true;
-    }
-    if (event->type() == QEvent::Enter)
+    case QEvent::Enter:
         Q_EMIT pointerEntered();
-    else if (event->type() == QEvent::Leave)
+        break;
+    case QEvent::Leave:
         Q_EMIT pointerLeft();
-    else if (event->type() == QEvent::Hide)
+        break;
+    case QEvent::Hide:
         Q_EMIT hidden();
+        break;
+    case QEvent::Show:
+        translucent_ = zv::windowsCanBeTranslucent();
+        updateShape();
+        break;
+    case QEvent::Resize:
+        singleLineLyricView_.setGeometry(card());
+        break;
+    default:
+        break;
+    }
     return QWidget::event(event);
 }
 
 void ZVDesktopLrcWindow::paintEvent(QPaintEvent*)
 {
-    if (!decorated_)
-        return;
     QPainter painter(this);
-    const QRect card = rect().adjusted(kShadowMargin, kShadowMargin, -kShadowMargin, -kShadowMargin);
-    zv::paintShadow(painter, card, zv::theme::kRadiusSmall, kShadowMargin);
-    zv::paintRoundedBox(painter, card, zv::theme::kRadiusSmall, zv::theme::kPage);
+    if (!translucent_)
+        painter.fillRect(rect(), decorated_ ? zv::theme::kBorder : zv::theme::kDarkPanel);
+    else if (decorated_)
+        zv::paintShadow(painter, card(), zv::theme::kRadiusSmall, kShadowMargin);
+    if (decorated_)
+        zv::paintRoundedBox(painter, card(), zv::theme::kRadiusSmall, zv::theme::kPage, zv::theme::kBorder);
 }
 
 void ZVDesktopLrcWindow::mousePressEvent(QMouseEvent* event)
@@ -71,4 +98,24 @@ void ZVDesktopLrcWindow::mouseMoveEvent(QMouseEvent* event)
 void ZVDesktopLrcWindow::mouseReleaseEvent(QMouseEvent*)
 {
     grip_.reset();
+}
+
+QRect ZVDesktopLrcWindow::card() const
+{
+    return rect().adjusted(kShadowMargin, kShadowMargin, -kShadowMargin, -kShadowMargin);
+}
+
+void ZVDesktopLrcWindow::updateShape()
+{
+    if (!isVisible())
+        return;
+    QPainterPath outline;
+    if (!translucent_ && decorated_) {
+        outline.addRoundedRect(card(), zv::theme::kRadiusSmall, zv::theme::kRadiusSmall);
+    } else if (!translucent_) {
+        const QRectF text = singleLineLyricView_.textRect().translated(singleLineLyricView_.pos());
+        outline.addRoundedRect(text + kPlatePadding, zv::theme::kRadiusLarge, zv::theme::kRadiusLarge);
+    }
+    if (const QRegion shape(outline.toFillPolygon().toPolygon()); shape != mask())
+        setMask(shape);
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QWidget>
+#include "app/lyrics/views/ZVSingleLineLyricView.h"
 
 #include <optional>
 
 /// A frameless, see-through window that floats above the others and is moved by dragging it anywhere. While it is
-/// decorated it shows as a white card.
+/// decorated it shows as a white card. On a desktop that cannot show through a window, it shrinks to a dark plate
+/// behind the lyric line instead of blacking out its whole area.
 class ZVDesktopLrcWindow : public QWidget {
     Q_OBJECT
 
@@ -14,6 +15,8 @@ public:
     static constexpr int kShadowMargin = 8;
 
     ZVDesktopLrcWindow();
+
+    [[nodiscard]] ZVSingleLineLyricView& singleLineLyricView() { return singleLineLyricView_; }
 
     void setDecorated(bool decorated);
     [[nodiscard]] bool isDecorated() const { return decorated_; }
@@ -33,6 +36,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    [[nodiscard]] QRect card() const;
+    void updateShape();
+
+    ZVSingleLineLyricView singleLineLyricView_{this};
+    bool translucent_ = true;
     bool decorated_ = false;
     std::optional<QPoint> grip_; ///< Where the pointer holds the window.
 };

@@ -3,14 +3,12 @@
 #include "app/foundation/ZVLocalDefaultsConfig.h"
 #include "app/kit/buttons/ZVButton.h"
 #include "app/lyrics/desktop/ZVDesktopLrcSettingController.h"
-#include "app/lyrics/views/ZVSingleLineLyricView.h"
 
 #include <QScreen>
 
 namespace {
 
 constexpr QSize kWindowSize(1040, 124);
-constexpr int kAboveScreenBottom = 24;
 constexpr int kButtonSide = 24;
 constexpr int kButtonInset = ZVDesktopLrcWindow::kShadowMargin + 4;
 /// Long enough for the pointer to cross the gap between the window and its popup.
@@ -22,7 +20,7 @@ ZVDesktopLrcWindowController::ZVDesktopLrcWindowController()
     : lrcSetController_(ZVDesktopLrcSettingController::shareView())
 {
     placeWindow();
-    addLyricLine();
+    setUpLyricLine();
     addButtons();
     updateWindow(false);
 
@@ -43,15 +41,13 @@ void ZVDesktopLrcWindowController::placeWindow()
 {
     const QRect screen = window_.screen()->availableGeometry();
     window_.setFixedSize(kWindowSize.boundedTo(screen.size()));
-    window_.move(screen.center().x() - window_.width() / 2, screen.bottom() - window_.height() - kAboveScreenBottom);
+    window_.move(screen.center().x() - window_.width() / 2, screen.bottom() - window_.height());
 }
 
-void ZVDesktopLrcWindowController::addLyricLine()
+void ZVDesktopLrcWindowController::setUpLyricLine()
 {
     const auto& settings = ZVLocalDefaultsConfig::defaultLocalDefaultsConfig();
-    auto* line = new ZVSingleLineLyricView(&window_);
-    constexpr int kInset = ZVDesktopLrcWindow::kShadowMargin;
-    line->setGeometry(window_.rect().adjusted(kInset, kInset, -kInset, -kInset));
+    auto* line = &window_.singleLineLyricView();
     line->setTextSize(settings.lyricFontSize());
     line->setTextColorHighlighted(QColor::fromRgb(settings.desktopLyricColorHex()));
     line->followPlayer();
@@ -68,7 +64,7 @@ void ZVDesktopLrcWindowController::addButtons()
     connect(btnClose_, &ZVButton::clicked, this, &ZVDesktopLrcWindowController::closeButtonClick);
 
     btnSetting_ = new ZVButton("desk_lyric_setting", "desktopLyricSetting", "歌词设置", &window_);
-    btnSetting_->setGeometry(btnClose_->geometry().translated(-kButtonSide, 0));
+    btnSetting_->setGeometry(kButtonInset, kButtonInset, kButtonSide, kButtonSide);
     connect(btnSetting_, &ZVButton::clicked, this, &ZVDesktopLrcWindowController::settingButtonClick);
 }
 

@@ -26,7 +26,7 @@ public:
 
 private:
     void placeWindow();
-    void addLyricLine();
+    void setUpLyricLine();
     void addButtons();
     void updateWindow(bool decorated);
     void checkHover();

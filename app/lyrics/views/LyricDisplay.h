@@ -36,6 +36,7 @@ public:
     /// The song's duration, which ends the last line; set it before loading.
     void setDuration(int duration) { duration_ = duration; }
     [[nodiscard]] int duration() const { return duration_; }
+    /// Drops the lyric and its position; `reset` forgets the duration too.
     void clearLyricContent();
     void reset();
 

@@ -8,19 +8,18 @@
 ZVLyricLayer::ZVLyricLayer(const QString& text, const QFont& font, int width) : font_(font)
 {
     const QFontMetricsF metrics(font);
-    const QString shown = metrics.elidedText(zv::shownLyricText(text), Qt::ElideRight, width);
-    text_.setTextFormat(Qt::PlainText);
-    text_.setText(shown);
-    size_ = {metrics.horizontalAdvance(shown), metrics.height()};
+    text_ = metrics.elidedText(zv::shownLyricText(text), Qt::ElideRight, width);
+    width_ = metrics.horizontalAdvance(text_);
+    baselineBelowMiddle_ = metrics.ascent() - metrics.height() / 2;
 }
 
 QRectF ZVLyricLayer::textRect(const QRectF& frame) const
 {
-    return {std::round(frame.center().x() - size_.width() / 2), frame.top(), size_.width(), frame.height()};
+    return {std::round(frame.center().x() - width_ / 2), frame.top(), width_, frame.height()};
 }
 
 void ZVLyricLayer::paint(QPainter& painter, const QRectF& frame) const
 {
     painter.setFont(font_);
-    painter.drawStaticText(QPointF(textRect(frame).left(), frame.center().y() - size_.height() / 2), text_);
+    painter.drawText(QPointF(textRect(frame).left(), frame.center().y() + baselineBelowMiddle_), text_);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QFont>
-#include <QStaticText>
+#include <QRectF>
 
 class QPainter;
 
-/// One line of the scrolling lyric, laid out once so that a frame only has to draw its glyphs.
+/// One line of the scrolling lyric, measured once for all the frames that show it.
 class ZVLyricLayer {
 public:
     /// A text wider than `width` is ended with "…".
@@ -18,6 +18,7 @@ public:
 
 private:
     QFont font_;
-    QStaticText text_;
-    QSizeF size_;
+    QString text_;
+    qreal width_ = 0;
+    qreal baselineBelowMiddle_ = 0;
 };

@@ -13,6 +13,7 @@ using zv::theme::withAlpha;
 
 constexpr QColor kPlainFill{242, 242, 242};
 constexpr QColor kPlainOutline{0, 0, 0, 102};
+constexpr int kOutlineDarkness = 125; ///< Per cent; keeps a pale highlight readable on white.
 constexpr qreal kShadowAlpha = 0.15;
 constexpr QPointF kShadowOffset{0, 1};
 // Half of each stroke lies under the glyph.
@@ -83,7 +84,7 @@ const ZVSingleLineLyricLayer::Pictures& ZVSingleLineLyricLayer::pictures()
     const qreal width = metrics.horizontalAdvance(shown);
     const QSizeF size(width + 2 * kMargin, metrics.height() + 2 * kMargin);
     const QColor& highlight = style_.shapeStrokeColor;
-    return pictures_.emplace(
-        Pictures{render(glyphs, size, style_.scaleFactor, {kPlainFill, kPlainOutline, Qt::black}),
-                 render(glyphs, size, style_.scaleFactor, {highlight, highlight.darker(), highlight}), width});
+    return pictures_.emplace(Pictures{
+        render(glyphs, size, style_.scaleFactor, {kPlainFill, kPlainOutline, Qt::black}),
+        render(glyphs, size, style_.scaleFactor, {highlight, highlight.darker(kOutlineDarkness), highlight}), width});
 }

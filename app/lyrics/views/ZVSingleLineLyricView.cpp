@@ -15,7 +15,7 @@ constexpr qreal kSloganSweep = 0.38;
 } // namespace
 
 ZVSingleLineLyricView::ZVSingleLineLyricView(QWidget* parent)
-    : LyricDisplay(parent), sweep_(*this, [this] { return lyricLayer().textRect(rect()); })
+    : LyricDisplay(parent), sweep_(*this, [this] { return textRect(); })
 {
     setObjectName("singleLineLyricView");
     ZVSingleLineLyricView::updateLyricStatus();
@@ -55,7 +55,13 @@ void ZVSingleLineLyricView::showText(const QString& text, qreal share)
     lyricLayer_.setTextString(text);
     sweep_.moveTo(share, false);
     setAccessibleDescription(text);
+    restyle();
+}
+
+void ZVSingleLineLyricView::restyle()
+{
     update();
+    Q_EMIT textRectChanged();
 }
 
 /// The layer, brought up to date with the settings and with the scale of the screen that the view is on.

@@ -15,6 +15,12 @@ public:
     [[nodiscard]] QString text() const { return lyricLayer_.textString(); }
     /// The highlighted share of the text's width.
     [[nodiscard]] qreal shapePercent() const { return sweep_.share(); }
+    /// Where the text is drawn.
+    [[nodiscard]] QRectF textRect() { return lyricLayer().textRect(rect()); }
+
+Q_SIGNALS:
+    /// The text, or its size, has changed.
+    void textRectChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -24,7 +30,7 @@ private:
     void updateLyricStatus() override;
     void layoutLyricContent(bool animated) override;
     void sweepCurrentLine(qreal share, bool animated) override { sweep_.moveTo(share, animated); }
-    void restyle() override { update(); }
+    void restyle() override;
 
     void showText(const QString& text, qreal share);
     [[nodiscard]] ZVSingleLineLyricLayer& lyricLayer();

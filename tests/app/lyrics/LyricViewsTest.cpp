@@ -121,17 +121,21 @@ TEST_F(LyricViewsTest, TheListGlidesUpwardAndJumpsToShortLines)
 
 TEST_F(LyricViewsTest, ALineTimedLineLightsUpWholeAndTheEdgesFade)
 {
-    show(list, {600, 400});
+    QWidget window;
+    window.resize(600, 500);
+    auto& inset = *new ZVLyricView(&window);
+    inset.move(0, 100);
+    show(inset, {600, 400});
     QByteArray text;
     for (int second = 10; second < 30; ++second)
         text += "[00:" + QByteArray::number(second) + "]国国\n";
     publishLyric(lineTimed(text));
     playTo(20.5);
-    EXPECT_NEAR(inkOf(list, kSung).width(), 74, 5);
-    EXPECT_LT(inkOf(list, kSung).height(), 50);
-    const QRect unfaded = inkOf(list, kUnsung);
-    EXPECT_NEAR(unfaded.top(), 125, 12);
-    EXPECT_NEAR(unfaded.bottom(), 275, 12);
+    EXPECT_NEAR(inkOf(window, kSung).width(), 74, 5);
+    EXPECT_LT(inkOf(window, kSung).height(), 50);
+    const QRect unfaded = inkOf(window, kUnsung);
+    EXPECT_NEAR(unfaded.top(), 225, 12);
+    EXPECT_NEAR(unfaded.bottom(), 375, 12);
 }
 
 TEST_F(LyricViewsTest, StatusTextsFollowThePlayer)

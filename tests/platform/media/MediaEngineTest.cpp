@@ -1,6 +1,7 @@
 #include "platform/media/MediaEngineLoader.h"
 
 #include "tests/support/Desktop.h"
+#include "tests/support/LocalServer.h"
 #include "tests/support/Speakers.h"
 #include "tests/support/Tunes.h"
 #include "tests/support/Wait.h"
@@ -141,19 +142,26 @@ TEST_F(MediaEngineTest, FailsWithoutEverPlayingWhatIsBrokenOrLeadsElsewhere)
     const QString path = tunes.make("tune.flac", 1000);
     QFile good(path);
     ASSERT_TRUE(good.open(QIODevice::ReadOnly));
-    const QByteArray headerOnly = good.read(200);
+    const QByteArray bytes = good.readAll();
+    const test::LocalServer untrusted(
+        [&](const auto&, auto& response) { response.set_content(bytes.toStdString(), "audio/flac"); },
+        test::LocalServer::Security::SelfSigned);
+    const test::LocalServer redirecting(
+        [&](const auto&, auto& response) { response.set_redirect("file://" + path.toStdString()); });
     tunes.write("list.m3u", "#EXTM3U\n" + tunes.url("tune.flac").toUtf8() + "\n");
     tunes.write("live.m3u8", "#EXTM3U\n#EXT-X-TARGETDURATION:40\n#EXTINF:40,\ntune.flac\n#EXT-X-ENDLIST\n");
 
     for (const auto& address : {
              MediaAddress::file(tunes.write("text.mp3", QByteArray("not music ").repeated(999))),
-             MediaAddress::file(tunes.write("hollow.flac", headerOnly + QByteArray(50'000, 0))),
+             MediaAddress::file(tunes.write("hollow.flac", bytes.left(200) + QByteArray(50'000, 0))),
              MediaAddress::file("/no/such/file.mp3"),
              MediaAddress::file(QFileInfo(path).path()),
              MediaAddress::file(tunes.write("joined.mp3", "ffconcat version 1.0\nfile tune.flac\n")),
              MediaAddress::stream(tunes.url("missing.mp3")),
              MediaAddress::stream(tunes.url("list.m3u")),
              MediaAddress::stream(tunes.url("live.m3u8")),
+             MediaAddress::stream(untrusted.url("tune.flac")),
+             MediaAddress::stream(redirecting.url("tune.flac")),
              MediaAddress::stream(path),
              MediaAddress::stream("file://" + path),
              MediaAddress::stream("av://lavfi:sine"),
