@@ -206,6 +206,7 @@ constexpr Entry kImages[] = {
     {"user_package_grey",         "headphones",         plain(kTextDisabled),   16},
     {"Share_Copy",                "link",               kSidebar,               16},
     {"Share_Weibo",               "broadcast",          kSidebar,               16},
+    {"Share_TencentWeibo",        "chat",               kSidebar,               16},
 };
 // clang-format on
 

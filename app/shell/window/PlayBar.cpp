@@ -10,6 +10,7 @@
 #include "app/shell/player/PlayerControls.h"
 #include "app/shell/player/QualityButton.h"
 #include "app/shell/player/VolumePopover.h"
+#include "app/songs/share/ZVShareManager.h"
 #include "platform/Notifications.h"
 
 #include <QBoxLayout>
@@ -82,6 +83,10 @@ PlayBar::PlayBar(QWidget* parent)
 
     connect(btnDownload_, &ZVButton::clicked, &PlayerCommands::shared(), &PlayerCommands::downloadClick);
     connect(btnAddToPlaylist_, &ZVButton::clicked, this, &PlayBar::addToPlaylistClicked);
+    connect(btnShare_, &ZVButton::clicked, this, [this] {
+        if (const OnlineMediaItemPtr song = nowPlaying::song())
+            ZVShareManager::shareManager().showSharePicker(btnShare_, song);
+    });
     connect(btnLyric_, &ZVButton::clicked, this, &PlayBar::lyricClicked);
     connect(btnPlaylist_, &ZVButton::clicked, this, &PlayBar::songListShowOrHidden);
     nowPlaying::followSong(this, [this] { updateSongButtons(); });
