@@ -1,8 +1,8 @@
 #include "app/pages/base/ZVViewController.h"
 
 #include "app/kit/Theme.h"
-#include "app/kit/collection/CollectionView.h"
 #include "app/pages/base/StateOverlay.h"
+#include "app/pages/tiles/TileGrid.h"
 #include "app/playback/ZVRadioManager.h"
 #include "catalogue/items/RadioItems.h"
 #include "comm/CoreNotificationNames.h"
@@ -58,17 +58,31 @@ void ZVViewController::showDetail(const DetailTarget& target)
 zv::CollectionView& ZVViewController::createCollectionView(zv::CollectionDataSource& source,
                                                            zv::CollectionLayout layout)
 {
-    if (!QWidget::layout()) {
+    installGrid(new zv::CollectionView(this));
+    collectionView_->setObjectName("collectionView");
+    collectionView_->setDataSource(&source);
+    collectionView_->setCollectionViewLayout(std::move(layout));
+    return *collectionView_;
+}
+
+zv::TileGrid& ZVViewController::createTileGrid()
+{
+    auto* grid = new zv::TileGrid(this);
+    connect(grid, &zv::TileGrid::showDetail, this, [this](const OnlineItemPtr& item) { showDetail(item); });
+    connect(grid, &zv::TileGrid::showMoreDataWithSelction, this, &ZVViewController::showMoreDataWithSelction);
+    installGrid(grid);
+    return *grid;
+}
+
+void ZVViewController::installGrid(zv::CollectionView* grid)
+{
+    if (!layout()) {
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins({});
         column->setSpacing(0);
     }
-    collectionView_ = new zv::CollectionView(this);
-    collectionView_->setObjectName("collectionView");
-    collectionView_->setDataSource(&source);
-    collectionView_->setCollectionViewLayout(std::move(layout));
-    QWidget::layout()->addWidget(collectionView_);
-    return *collectionView_;
+    collectionView_ = grid;
+    layout()->addWidget(grid);
 }
 
 void ZVViewController::setOverlayTop(int top)

@@ -10,6 +10,7 @@ namespace zv {
 class CollectionView;
 class Notice;
 class StateOverlay;
+class TileGrid;
 } // namespace zv
 
 /// The base of every page of the main window: its view state, when it loads, and the way to other pages.
@@ -53,6 +54,8 @@ protected:
 
     /// Makes the grid and puts it at the end of the page's vertical layout, which is made too if there is none yet.
     zv::CollectionView& createCollectionView(zv::CollectionDataSource& source, zv::CollectionLayout layout);
+    /// The same for a grid of tiles, whose clicks and "more" buttons lead to `showDetail`.
+    zv::TileGrid& createTileGrid();
 
     /// Keeps the overlays off the top of the page, where a tab strip or a header stays usable.
     void setOverlayTop(int top);
@@ -63,6 +66,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void installGrid(zv::CollectionView* grid);
     void placeOverlay();
 
     const QString displayType_;
