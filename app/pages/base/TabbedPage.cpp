@@ -1,5 +1,7 @@
 #include "app/pages/base/TabbedPage.h"
 
+#include "app/kit/overlays/Notice.h"
+
 void TabbedPage::setViewState(ViewState state, TabKey tab)
 {
     tabs_[tab].state = state;
@@ -18,12 +20,28 @@ void TabbedPage::selectTab(TabKey tab)
 {
     currentTab_ = tab;
     const std::optional<ViewState> state = tabs_[tab].state;
-    if (state == ViewState::Content || state == ViewState::Loading) {
+    if (!state || state == ViewState::NetworkError || (state == ViewState::Empty && retriesEmptyTabs_))
+        reloadTab(tab);
+    else
         setViewState(*state, tab);
-    } else {
-        setViewState(ViewState::Loading, tab);
-        loadTab(tab);
-    }
+}
+
+void TabbedPage::reloadTab(TabKey tab)
+{
+    currentTab_ = tab;
+    setViewState(ViewState::Loading, tab);
+    loadTab(tab);
+}
+
+void TabbedPage::offerReloadWhenEmpty()
+{
+    emptyNotice().setActionTitle("重新加载");
+    connect(&emptyNotice(), &zv::Notice::actionClicked, this, [this] {
+        if (currentTab_)
+            reloadTab(*currentTab_);
+        else
+            load();
+    });
 }
 
 void TabbedPage::load()

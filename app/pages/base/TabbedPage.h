@@ -26,6 +26,12 @@ public:
 protected:
     /// Shows a tab, and loads it unless it has content or is loading.
     void selectTab(TabKey tab);
+    /// Shows a tab and loads it, whatever its state.
+    void reloadTab(TabKey tab);
+    /// Whether selecting a tab that came back empty loads it again, as it does unless set.
+    void setRetriesEmptyTabs(bool retries) { retriesEmptyTabs_ = retries; }
+    /// Gives the notice of an empty result a button that asks again.
+    void offerReloadWhenEmpty();
 
     /// Asks for the list of tabs; the answer selects one.
     virtual void loadTabs() = 0;
@@ -49,4 +55,5 @@ private:
 
     std::map<TabKey, Tab> tabs_;
     std::optional<TabKey> currentTab_;
+    bool retriesEmptyTabs_ = true;
 };
