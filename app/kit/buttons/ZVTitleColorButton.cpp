@@ -32,6 +32,8 @@ QSize ZVTitleColorButton::sizeHint() const
 void ZVTitleColorButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (!isEnabled())
+        painter.setOpacity(theme::kDisabledOpacity);
     paintPill(painter, rect(), backgroundColor());
     paintText(painter, rect(), text(), font(), theme::kOnDark, Qt::AlignCenter);
 }

@@ -21,7 +21,7 @@ constexpr int kContainerTop = 20;
 // Within the container.
 constexpr QRectF kMiddle{125, 0, 520, 200};
 constexpr QRectF kLeft{0, 15, 442.5, 170};
-constexpr QRectF kRight{328, 15, 442.5, 170};
+constexpr QRectF kRight{327.5, 15, 442.5, 170};
 constexpr QRectF kAway{380, 100, 0, 0};
 
 constexpr qreal kSideVeil = 0.3;

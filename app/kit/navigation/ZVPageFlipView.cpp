@@ -88,6 +88,7 @@ ZVPageFlipView::ZVPageFlipView(QWidget* parent) : QWidget(parent)
 {
     setObjectName("pager");
     setAccessibleName("翻页");
+    setMinimumHeight(kItemSize.height());
     setContextMenuPolicy(Qt::PreventContextMenu);
 }
 

@@ -155,7 +155,7 @@ constexpr Entry kImages[] = {
     // Catalogue pages
     {"broad_play",                "play-disc",          kWhite,                 40},
     {"broad_pause",               "pause-disc",         kWhite,                 40},
-    {"radio",                     "bars-",              plain(kOnDark),         40},
+    {"radio",                     "bars-disc-",         kOwnColours,            40},
     {"listen_cnt",                "headphones",         plain(kOnDark),         13},
     {"lab_hot",                   "corner-hot",         kOwnColours,            32},
     {"lab_new",                   "corner-new",         kOwnColours,            32},

@@ -46,6 +46,7 @@ constexpr std::pair<QStyle::PixelMetric, int> kMetrics[] = {
 constexpr std::pair<QStyle::StyleHint, int> kHints[] = {
     {QStyle::SH_EtchDisabledText, false},
     {QStyle::SH_UnderlineShortcut, false},
+    {QStyle::SH_LineEdit_PasswordCharacter, u'•'},
     {QStyle::SH_Menu_Scrollable, true},
     {QStyle::SH_DialogButtonBox_ButtonsHaveIcons, false},
     {QStyle::SH_ScrollBar_ContextMenu, false},

@@ -1,0 +1,126 @@
+#include "app/kit/images/Blur.h"
+#include "app/kit/images/ZVAnimatesView.h"
+#include "app/kit/images/ZVCoverFlowView.h"
+#include "tests/app/kit/KitTest.h"
+#include "tests/support/LocalServer.h"
+#include "tests/support/SampleTiles.h"
+
+namespace {
+
+using Images = KitTest;
+
+QImage filled(QSize size, const QColor& colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+TEST_F(Images, ACoverShowsItsPlaceholderUntilItsOwnPictureArrives)
+{
+    test::LocalServer slow(test::encoded(filled({80, 40}, Qt::red)));
+    const test::LocalServer quick(test::encoded(filled({80, 40}, Qt::blue)));
+    auto& view = place(new zv::CoverImageView, {0, 0, 40, 40});
+    view.setImageName("like_default");
+    const QImage placeholder = view.grab().toImage();
+
+    slow.hold();
+    view.setImageWithURL(slow.url("a"), "like_default");
+    EXPECT_EQ(view.grab().toImage(), placeholder);
+    ASSERT_TRUE(test::waitUntil([&] { return !slow.requests().isEmpty(); }));
+    view.setImageWithURL(quick.url("b"), "like_default");
+    ASSERT_TRUE(test::waitUntil([&] { return view.picture().isLoaded(); }));
+
+    slow.release();
+    ASSERT_TRUE(test::waitUntil([&] { return zv::ImageDiskCache().read(slow.url("a")).has_value(); }));
+    test::settle();
+    EXPECT_EQ(colourAt(view, {1, 1}), QColor(Qt::blue));
+
+    const QSignalSpy failures(&view.picture(), &zv::RemotePicture::failed);
+    view.setImageWithURL(test::refusingUrl(), "like_default");
+    ASSERT_TRUE(test::waitUntil([&] { return !failures.isEmpty(); }));
+    EXPECT_EQ(view.grab().toImage(), placeholder);
+}
+
+TEST_F(Images, TheBlurSpreadsAPointOverADiscAndKeepsTheEdgesBright)
+{
+    QImage point = filled({41, 31}, Qt::black);
+    point.setPixelColor(20, 15, Qt::white);
+    const QImage disc = zv::blurred(point);
+    EXPECT_EQ(disc.size(), point.size());
+    for (const auto& [offset, lit] : {std::pair{QPoint(7, 0), true}, {{0, -7}, true}, {{-4, 5}, true},
+                                      {{8, 0}, false}, {{6, 6}, false}})
+        EXPECT_EQ(disc.pixelColor(QPoint(20, 15) + offset).red() > 0, lit) << offset.x() << ',' << offset.y();
+
+    EXPECT_EQ(zv::blurred(filled({3, 2}, Qt::cyan)).pixelColor(0, 0), QColor(Qt::cyan));
+}
+
+TEST_F(Images, OnlyTheLatestBlurAnswers)
+{
+    zv::LatestBlur blur;
+    QList<int> widths;
+    for (const int width : {900, 10, 20})
+        blur.request(filled({width, width}, Qt::red), {&window, [&](const QImage& image) { widths << image.width(); }});
+    test::settle();
+    EXPECT_EQ(widths, QList{20});
+}
+
+TEST_F(Images, ThePlayingSignStepsOnlyWhileItCanBeSeen)
+{
+    auto* sign = new ZVAnimatesView(&window);
+    sign->setImageName("radio");
+    sign->setIsAnimates(true);
+    sign->setIsAnimates(true);
+    clock.advance(1350ms);
+    EXPECT_EQ(sign->currentImageName(), "radio_2");
+
+    window.hide();
+    clock.advance(300ms);
+    window.show();
+    sign->setIsAnimates(false);
+    EXPECT_FALSE(sign->isVisible());
+    sign->setImageViewNotHidden();
+    clock.advance(300ms);
+    EXPECT_EQ(sign->currentImageName(), "radio_2");
+}
+
+struct Carousel : KitTest {
+    Carousel() { carousel.setItems({"", "", "", ""}); }
+
+    ZVCoverFlowView& carousel = place(new ZVCoverFlowView, {0, 0, 810, 225});
+};
+
+TEST_F(Carousel, ItAdvancesAndWrapsUnlessHoveredOrHidden)
+{
+    clock.advance(2500ms * 5);
+    EXPECT_EQ(carousel.selectIndex(), 1);
+    pointer::moveTo(carousel);
+    clock.advance(6s);
+    moveAway();
+    carousel.hide();
+    clock.advance(6s);
+    EXPECT_EQ(carousel.selectIndex(), 1);
+
+    carousel.show();
+    clock.advance(2500ms);
+    EXPECT_EQ(carousel.selectIndex(), 2);
+    pointer::moveTo(carousel, carousel.dotRect(0).center().toPoint());
+    EXPECT_EQ(carousel.selectIndex(), 0);
+}
+
+TEST_F(Carousel, ClicksGoToTheBannerThatIsDrawnThere)
+{
+    const QSignalSpy details(&carousel, &ZVCoverFlowView::showDetail);
+    pointer::click(carousel, QPoint(140, 120)); // the last strip of the left banner
+    EXPECT_EQ(carousel.selectIndex(), 3);
+    pointer::click(carousel, QPoint(660, 120)); // the last strip of the middle one
+    pointer::click(carousel, QPoint(670, 120));
+    EXPECT_EQ(carousel.selectIndex(), 0);
+
+    carousel.clearUIItemsDisplay();
+    pointer::click(carousel);
+    ASSERT_EQ(details.size(), 1);
+    EXPECT_EQ(details[0][0], 3);
+}
+
+} // namespace

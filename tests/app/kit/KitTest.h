@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/kit/Theme.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/Pointer.h"
+#include "tests/support/Wait.h"
+
+#include <QSignalSpy>
+#include <gmock/gmock.h>
+
+using namespace std::chrono_literals;
+namespace pointer = test::pointer;
+
+/// A themed, active window to put controls in, on a clock that the test moves.
+class KitTest : public testing::Test {
+protected:
+    /// Counts what reaches the window itself.
+    struct Window : QWidget {
+        void mousePressEvent(QMouseEvent*) override { ++presses; }
+        void wheelEvent(QWheelEvent*) override { ++wheelTurns; }
+        void keyPressEvent(QKeyEvent* event) override { keys << event->key(); }
+
+        int presses = 0;
+        int wheelTurns = 0;
+        QList<int> keys;
+    };
+
+    KitTest()
+    {
+        zv::applyTheme(*qApp);
+        window.setGeometry(0, 0, 810, 560);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        moveAway();
+    }
+
+    /// Shows a new widget in the window.
+    template <class Widget>
+    Widget& place(Widget* widget, const QRect& frame)
+    {
+        widget->setParent(&window);
+        widget->setGeometry(frame);
+        widget->show();
+        return *widget;
+    }
+
+    void moveAway() { pointer::moveTo(window, QPoint(805, 555)); }
+
+    static QColor colourAt(QWidget& widget, QPoint point) { return widget.grab().toImage().pixelColor(point); }
+
+    test::ManualClock clock;
+    Window window;
+};

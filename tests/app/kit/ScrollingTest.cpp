@@ -1,0 +1,170 @@
+#include "app/kit/scrolling/QRLFooterView.h"
+#include "app/kit/scrolling/ZVScrollView.h"
+#include "app/kit/scrolling/ZVTableView.h"
+#include "tests/app/kit/KitTest.h"
+
+#include <QScrollBar>
+#include <QStandardItemModel>
+
+namespace {
+
+using State = QRLFooterView::State;
+
+struct LoadMore : KitTest {
+    LoadMore()
+    {
+        view.setDocumentView(new QWidget);
+        view.setDocumentHeight(1000);
+        view.setLzp_footer(footer);
+        test::settle();
+    }
+
+    WMXScrollView& view = place(new WMXScrollView, {0, 0, 400, 300});
+    int loads = 0;
+    QRLFooterView* footer = QRLFooterView::footerWithRefreshingBlock([this] { ++loads; });
+};
+
+TEST_F(LoadMore, WheelScrollBarAndKeysAllStartALoad)
+{
+    const QScrollBar& bar = *view.verticalScrollBar();
+    const std::function<void()> ways[] = {
+        [&] { pointer::wheel(view, 10); },
+        [&] { QTest::keyClick(&view, Qt::Key_End); },
+        [&] {
+            pointer::press(bar, QPoint(5, 10));
+            pointer::moveTo(bar, QPoint(5, 299));
+            clock.advance(3s);
+            EXPECT_EQ(footer->text(), "松开立即刷新");
+            pointer::release(bar, QPoint(5, 299));
+        },
+    };
+    for (const auto& scrollToEnd : ways) {
+        loads = 0;
+        view.scrollToOrigin();
+        footer->setState(State::Idle);
+        scrollToEnd();
+        clock.advance(900ms);
+        EXPECT_EQ(footer->state(), State::Refreshing);
+        EXPECT_EQ(footer->geometry(), QRect(0, 250, 400, 50));
+        EXPECT_EQ(loads, 0);
+        clock.advance(600ms);
+        EXPECT_EQ(loads, 1);
+    }
+}
+
+TEST_F(LoadMore, OnlyAnIdleOrFailedFooterNearTheEndLoads)
+{
+    pointer::wheel(view, 2);
+    clock.advance(2s);
+    EXPECT_EQ(view.contentOffset(), 240);
+    EXPECT_EQ(loads, 0);
+
+    const auto scrollToEnd = [&] {
+        pointer::wheel(view, 10);
+        clock.advance(2s);
+    };
+    scrollToEnd();
+    scrollToEnd();
+    EXPECT_EQ(loads, 1);
+    footer->setState(State::NoMoreData);
+    scrollToEnd();
+    EXPECT_EQ(loads, 1);
+
+    footer->setState(State::Failed);
+    view.setDocumentHeight(100);
+    scrollToEnd();
+    EXPECT_EQ(loads, 2);
+}
+
+TEST_F(LoadMore, TheScrollerFloatsOverTheContent)
+{
+    EXPECT_TRUE(view.verticalScrollBar()->isVisible());
+    EXPECT_EQ(view.documentView()->width(), view.width());
+}
+
+struct Table : KitTest {
+    Table()
+    {
+        for (int row = 0; row < 5; ++row)
+            model.appendRow(new QStandardItem(QString::number(row)));
+        model.item(4)->setSelectable(false);
+        table.setModel(&model);
+    }
+
+    void rightClick(QPoint point)
+    {
+        pointer::click(*table.viewport(), point, Qt::RightButton);
+    }
+
+    QPoint rowCentre(int row) const { return table.visualRect(model.index(row, 0)).center(); }
+
+    QList<int> selectedRows() const
+    {
+        QList<int> rows;
+        for (const QModelIndex& index : table.selectionModel()->selectedRows())
+            rows << index.row();
+        return rows;
+    }
+
+    QStandardItemModel model;
+    ZVTableView& table = place(new ZVTableView, {0, 0, 400, 300});
+};
+
+TEST_F(Table, ARightClickSelectsItsRowUnlessSeveralAreSelected)
+{
+    const QSignalSpy menus(&table, &ZVTableView::menuRequested);
+    table.setSelectionMode(ZVTableView::ExtendedSelection);
+    rightClick(rowCentre(1));
+    rightClick({10, 290});
+    EXPECT_EQ(selectedRows(), QList{1});
+
+    table.selectionModel()->select(model.index(2, 0), QItemSelectionModel::Select);
+    rightClick(rowCentre(0));
+    EXPECT_EQ(selectedRows(), QList({1, 2}));
+    EXPECT_EQ(menus.size(), 3);
+    rightClick(rowCentre(4));
+    EXPECT_EQ(menus.size(), 3);
+}
+
+TEST_F(Table, PageKeysGoToThePageAndAllOthersToTheWindow)
+{
+    QList<int> pageKeys;
+    QObject::connect(&table, &ZVTableView::keyDownEvent, [&](const QKeyEvent* event) { pageKeys << event->key(); });
+    pointer::click(table, rowCentre(1));
+    for (const auto key : {Qt::Key_Down, Qt::Key_Delete, Qt::Key_Space, Qt::Key_End})
+        QTest::keyClick(&table, key);
+    window.setProperty(ZVTableView::kPresentingDetailProperty, true);
+    QTest::keyClick(&table, Qt::Key_Delete);
+
+    EXPECT_THAT(pageKeys, testing::ElementsAre(Qt::Key_Delete, Qt::Key_End));
+    EXPECT_THAT(window.keys, testing::ElementsAre(Qt::Key_Down, Qt::Key_Space, Qt::Key_Delete));
+    EXPECT_EQ(selectedRows(), QList{1});
+}
+
+TEST_F(Table, TheWheelCanBeHandedToAnOuterView)
+{
+    auto& outer = place(new ZVScrollView, {400, 0, 400, 300});
+    outer.setDocumentHeight(1000);
+    model.insertRows(0, 100);
+    table.setSuperScrollView(&outer);
+    pointer::wheel(table, 1);
+    clock.advance(1s);
+    EXPECT_EQ(outer.contentOffset(), 120);
+    EXPECT_EQ(table.verticalScrollBar()->value(), 0);
+
+    table.setSuperScrollView(nullptr);
+    test::settle();
+    pointer::wheel(table, 1);
+    clock.advance(1s);
+    EXPECT_EQ(table.verticalScrollBar()->value(), 120);
+}
+
+TEST_F(Table, EditingATitleIsKnownEverywhere)
+{
+    table.edit(model.index(0, 0));
+    EXPECT_FALSE(ZVTableView::titleEditIdle());
+    QTest::keyClick(qApp->focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(ZVTableView::titleEditIdle());
+}
+
+} // namespace

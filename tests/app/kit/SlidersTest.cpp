@@ -1,0 +1,92 @@
+#include "app/kit/sliders/ZVCircleSlider.h"
+#include "app/kit/sliders/ZVProgressView.h"
+#include "app/kit/sliders/ZVSlider.h"
+#include "tests/app/kit/KitTest.h"
+
+#include <cmath>
+
+namespace {
+
+using Sliders = KitTest;
+
+TEST_F(Sliders, ADragReportsEachStepAndChoosesAtRelease)
+{
+    for (const bool continuous : {false, true}) {
+        auto& slider = place(new ZVSlider, {10, 10, 212, 16});
+        slider.setContinus(continuous);
+        const QSignalSpy steps(&slider, &ZVSlider::sliderValueChange);
+        const QSignalSpy choices(&slider, &ZVSlider::valueChosen);
+
+        pointer::press(slider, QPoint(12, 8));
+        EXPECT_EQ(slider.currentValue(), 0);
+        pointer::moveTo(slider, QPoint(500, 200));
+        EXPECT_EQ(slider.currentValue(), 1);
+        pointer::moveTo(slider, QPoint(112, 8));
+        slider.updatFloatValue(0.1F); // the player keeps reporting its position
+        pointer::release(slider, QPoint(112, 8));
+
+        EXPECT_EQ(steps.size(), 2);
+        ASSERT_EQ(choices.size(), continuous ? 3 : 1);
+        EXPECT_EQ(choices.last()[0].toFloat(), 0.5F);
+    }
+}
+
+TEST_F(Sliders, TheKnobNeverLeavesItsTrack)
+{
+    auto& slider = place(new ZVSlider, {10, 10, 200, 16});
+    for (const auto& [value, x] : {std::pair{-0.5F, 6}, {1.5F, 194}, {NAN, 6}, {INFINITY, 194}}) {
+        slider.updatFloatValue(value);
+        EXPECT_EQ(slider.knobCentre().x(), x) << value;
+    }
+}
+
+TEST_F(Sliders, AnUprightSliderFillsFromTheBottom)
+{
+    auto& slider = place(new ZVSlider, {10, 10, 16, 112});
+    pointer::click(slider, QPoint(8, 25));
+    EXPECT_EQ(slider.currentValue(), 0.75F);
+    EXPECT_EQ(colourAt(slider, {8, 100}), zv::theme::kAccent);
+    EXPECT_EQ(colourAt(slider, {8, 12}), zv::theme::kSelection);
+}
+
+TEST_F(Sliders, AHidingKnobStaysUntilTheDragEnds)
+{
+    auto& slider = place(new ZVSlider, {10, 10, 200, 16});
+    slider.setAutoHidden(true);
+    EXPECT_FALSE(slider.isKnobShown());
+    pointer::press(slider);
+    moveAway();
+    EXPECT_TRUE(slider.isKnobShown());
+    pointer::release(window, QPoint(805, 555));
+    EXPECT_FALSE(slider.isKnobShown());
+}
+
+TEST_F(Sliders, TheRingIsDraggedClockwiseAndItsCentreMeansNothing)
+{
+    auto& ring = place(new ZVCircleSlider, {0, 0, 340, 340});
+    const QSignalSpy choices(&ring, &ZVCircleSlider::valueChosen);
+    pointer::click(ring, QPoint(170, 100));
+    pointer::click(ring, QPoint(170, 2));
+    EXPECT_TRUE(choices.isEmpty());
+
+    pointer::press(ring, QPoint(330, 170));
+    EXPECT_DOUBLE_EQ(ring.progress(), 0.25);
+    EXPECT_EQ(colourAt(ring, {283, 56}), zv::theme::kAccent);
+    EXPECT_NE(colourAt(ring, {56, 56}), zv::theme::kAccent);
+    pointer::moveTo(ring, QPoint(40, 170));
+    pointer::moveTo(ring, QPoint(170, 170));
+    pointer::release(ring, QPoint(170, 170));
+    ASSERT_EQ(choices.size(), 1);
+    EXPECT_DOUBLE_EQ(choices[0][0].toDouble(), 0.75);
+}
+
+TEST_F(Sliders, TheProgressBarFillsItsShare)
+{
+    auto& bar = place(new ZVProgressView, {10, 10, 200, 6});
+    bar.setProgressValue(0.5);
+    bar.setBorderColor({});
+    EXPECT_EQ(colourAt(bar, {95, 3}), zv::theme::kAccentDeep);
+    EXPECT_EQ(colourAt(bar, {101, 3}), zv::theme::kBorderStrong);
+}
+
+} // namespace

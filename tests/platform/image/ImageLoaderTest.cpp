@@ -1,0 +1,100 @@
+#include "platform/image/ImageLoader.h"
+#include "tests/support/Home.h"
+#include "tests/support/LocalServer.h"
+#include "tests/support/Wait.h"
+
+#include <QBuffer>
+#include <gmock/gmock.h>
+
+namespace {
+
+struct ImageLoading : testing::Test {
+    static QByteArray png(QSize size)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QBuffer buffer;
+        image.save(&buffer, "PNG");
+        return buffer.data();
+    }
+
+    static zv::ImageLoader& loader() { return zv::ImageLoader::sharedImageLoader(); }
+
+    void ask(const QString& url, QSize size)
+    {
+        loader().load(url, size, {&owner, [this](const QImage& image) { answers << image.size(); }});
+    }
+
+    /// The size of the picture that arrives.
+    QSize load(const QString& url, QSize size)
+    {
+        answers.clear();
+        ask(url, size);
+        EXPECT_TRUE(test::waitUntil([this] { return !answers.isEmpty(); }));
+        return answers.value(0);
+    }
+
+    test::LocalServer server{png({400, 200})};
+    QObject owner;
+    QList<QSize> answers;
+};
+
+TEST_F(ImageLoading, OneTransferServesEverySizeAndTheNextRun)
+{
+    for (const QSize size : {QSize(50, 50), QSize(800, 800), QSize()})
+        ask(server.url("a"), size);
+    ASSERT_TRUE(test::waitUntil([this] { return answers.size() == 3; }));
+    EXPECT_THAT(answers, testing::UnorderedElementsAre(QSize(100, 50), QSize(400, 200), QSize(400, 200)));
+    EXPECT_FALSE(loader().cached(server.url("a"), {50, 50}).isNull());
+
+    test::restartClient();
+    EXPECT_EQ(load(server.url("a"), {20, 20}), QSize(40, 20));
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST_F(ImageLoading, FailuresAreNotRemembered)
+{
+    const test::LocalServer garbage(QByteArray("not a picture"));
+    const QString localFile = "file://" + loader().diskCache().pathOf(server.url("a"));
+    load(server.url("a"), {});
+    for (const QString& url : {garbage.url(), garbage.url(), test::refusingUrl(), localFile, QString()})
+        EXPECT_TRUE(load(url, {10, 10}).isEmpty()) << qPrintable(url);
+    EXPECT_EQ(garbage.requests().size(), 2);
+}
+
+TEST_F(ImageLoading, ADamagedFileIsFetchedAgain)
+{
+    loader().diskCache().write(server.url("a"), "damaged");
+    EXPECT_EQ(load(server.url("a"), {}), QSize(400, 200));
+    EXPECT_EQ(loader().diskCache().read(server.url("a")), png({400, 200}));
+}
+
+TEST_F(ImageLoading, BothCachesStayWithinTheirLimits)
+{
+    loader().setMemoryLimit(700'000);
+    for (const char* path : {"a", "b", "c"})
+        load(server.url(path), {});
+    EXPECT_EQ(loader().memoryUsed(), 640'000);
+    EXPECT_TRUE(loader().cached(server.url("a"), {}).isNull());
+
+    const zv::ImageDiskCache& disk = loader().diskCache();
+    QFile oldest(disk.pathOf(server.url("b")));
+    ASSERT_TRUE(oldest.open(QIODevice::ReadWrite));
+    oldest.setFileTime(QDateTime::currentDateTime().addDays(-1), QFile::FileModificationTime);
+    disk.trim(2 * oldest.size());
+    EXPECT_FALSE(disk.read(server.url("b")));
+    EXPECT_TRUE(disk.read(server.url("a")) && disk.read(server.url("c")));
+}
+
+TEST_F(ImageLoading, PicturesThatNobodyWaitsForAreNotFetched)
+{
+    {
+        QObject scrolledAway;
+        for (int cover = 0; cover < 50; ++cover)
+            loader().load(server.url(QString::number(cover)), {}, {&scrolledAway, [](const QImage&) {}});
+    }
+    load(server.url("wanted"), {});
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
+} // namespace
