@@ -4,6 +4,7 @@
 #include "tests/support/SampleTiles.h"
 #include "tests/support/Wait.h"
 
+#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {

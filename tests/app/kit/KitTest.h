@@ -25,6 +25,8 @@ protected:
         QList<int> keys;
     };
 
+    static constexpr QPoint kFarCorner{805, 555};
+
     KitTest()
     {
         zv::applyTheme(*qApp);
@@ -32,6 +34,9 @@ protected:
         window.show();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        // A widget that appears under the cursor is entered, and the test input does not move the cursor.
+        QCursor::setPos(window.mapToGlobal(kFarCorner));
+        test::settle();
         moveAway();
     }
 
@@ -45,7 +50,7 @@ protected:
         return *widget;
     }
 
-    void moveAway() { pointer::moveTo(window, QPoint(805, 555)); }
+    void moveAway() { pointer::moveTo(window, kFarCorner); }
 
     static QColor colourAt(QWidget& widget, QPoint point) { return widget.grab().toImage().pixelColor(point); }
 

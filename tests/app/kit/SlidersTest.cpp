@@ -57,7 +57,7 @@ TEST_F(Sliders, AHidingKnobStaysUntilTheDragEnds)
     pointer::press(slider);
     moveAway();
     EXPECT_TRUE(slider.isKnobShown());
-    pointer::release(window, QPoint(805, 555));
+    pointer::release(window, kFarCorner);
     EXPECT_FALSE(slider.isKnobShown());
 }
 
