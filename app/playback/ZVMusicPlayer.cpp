@@ -136,6 +136,8 @@ void ZVMusicPlayer::playWithOnlineItem(const OnlineMediaItemPtr& song)
         bFirstPlayLastIndex_ = false;
         clearTimes();
     }
+    if (!song)
+        setSongLrcState(LyricState::None);
     if (!song || startSong(song))
         zv::notifications::post(ZVPlayMusicItemChange);
 }
@@ -190,10 +192,7 @@ void ZVMusicPlayer::changeMusicQuality(bool forced)
 
 void ZVMusicPlayer::leaveDeletedSong()
 {
-    const bool goesOn = isPlaying() || awaitsAddress_;
-    playWithOnlineItem(goesOn ? queue().currentMediaItem() : nullptr);
-    if (!goesOn)
-        setSongLrcState(LyricState::None);
+    playWithOnlineItem(isPlaying() || awaitsAddress_ ? queue().currentMediaItem() : nullptr);
 }
 
 void ZVMusicPlayer::seekItemPositionWith(double fraction)
@@ -212,6 +211,9 @@ void ZVMusicPlayer::unload()
     awaitsAddress_ = false;
     shutdown();
     setBIsPlaying(false);
+    // A lyric is ready only once the song's duration is known, which it now will not be.
+    if (songLrcState_ == LyricState::Requested)
+        setSongLrcState(LyricState::None);
 }
 
 void ZVMusicPlayer::forgetSong()
@@ -221,13 +223,12 @@ void ZVMusicPlayer::forgetSong()
     isChangeMusicQuality_ = false;
     setPlaySongLrc({});
     setPlaySongPic({});
-    if (!queue().currentMediaItem())
-        setSongLrcState(LyricState::None);
 }
 
 bool ZVMusicPlayer::streamSong(const OnlineMediaItemInfo& song, SongRequestType type)
 {
     if (!zv::Reachability::instance().isReachable()) {
+        unload();
         zv::notifications::post(kNetWorkDisconnected);
         return false;
     }
@@ -235,7 +236,9 @@ bool ZVMusicPlayer::streamSong(const OnlineMediaItemInfo& song, SongRequestType 
     awaitsAddress_ = true;
     const auto arrive = [this, id = song.persistentId()](const QString& address) {
         awaitsAddress_ = false;
-        if (!address.isEmpty())
+        if (address.isEmpty())
+            unload();
+        else
             playAddress(zv::MediaAddress::stream(address), id);
     };
     OnlineDataSource::instance().getOnlineItemDownloadUrl(song, type, audioQuality_,
@@ -300,6 +303,8 @@ void ZVMusicPlayer::onLrcCallBack(const OnCompleteParam& answer)
     setPlaySongLrc(pathIn(answer));
     if (playSongLrc_.isEmpty())
         setSongLrcState(LyricState::NotFound);
+    else if (!bIsPlaying_) // a paused song has no tick to announce it
+        updatePlayInfo();
 }
 
 void ZVMusicPlayer::updatePlayInfo()

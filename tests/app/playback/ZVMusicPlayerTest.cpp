@@ -59,6 +59,19 @@ TEST_F(ZVMusicPlayerTest, StreamsASongOfTheServiceWithItsLyricPictureAndStatisti
     EXPECT_TRUE(waitUntil([] { return player().songLrcState() == LyricState::NotFound; }));
 }
 
+TEST_F(ZVMusicPlayerTest, ALyricThatArrivesDuringAPauseIsShown)
+{
+    service.addFault({.match = "type=lyric", .kind = Fault::Kind::Hold});
+    queue().setListArrayWithArray({song(landmark::kWordTimedSong)});
+    player().playItemIndex(0, false);
+    ASSERT_TRUE(waitUntil([] { return player().totalTime() > 0; }));
+    player().pausePlayback();
+    ASSERT_EQ(player().songLrcState(), LyricState::Requested);
+
+    service.clearFaults();
+    EXPECT_TRUE(waitUntil([] { return player().songLrcState() == LyricState::Ready; }));
+}
+
 TEST_F(ZVMusicPlayerTest, PausesSeeksAndChangesVolume)
 {
     queueFiles(1);
@@ -226,6 +239,7 @@ TEST_F(ZVMusicPlayerTest, WithoutAnAddressOrANetworkItStopsAndStillCountsThePlay
     ASSERT_TRUE(waitUntil([&] { return player().resumePlayback(), counted.count() == 2; }));
     EXPECT_EQ(currentId(), 100001);
     EXPECT_TRUE(disconnected.isEmpty());
+    EXPECT_TRUE(waitUntil([] { return player().songLrcState() == LyricState::None; })) << "the lyric is awaited for ever";
 
     zv::Reachability::instance().force(zv::Reachability::Status::NotReachable);
     player().playItemNext(true);
