@@ -20,7 +20,8 @@ std::unique_ptr<test::SampleGrid> gridWithCovers(int items)
     const auto isLoaded = [](zv::CollectionCell* cell) {
         return static_cast<test::SampleTile*>(cell)->cover.picture().isLoaded();
     };
-    return test::waitUntil([&] { return std::ranges::all_of(grid->visibleCells(), isLoaded); }) ? std::move(grid) : nullptr;
+    return test::waitUntil([&] { return std::ranges::all_of(grid->visibleCells(), isLoaded); }) ? std::move(grid)
+                                                                                                : nullptr;
 }
 
 /// Each frame lies `step` pixels below the last; a whole screen's step fills every cell anew.
@@ -33,7 +34,7 @@ void PaintTiles(benchmark::State& state)
     const int range = grid->collectionViewLayout().height() - grid->height();
     for (auto _ : state) {
         grid->setContentOffset((grid->contentOffset() + step) % range);
-        grid->repaint();
+        grid->viewport()->repaint();
     }
 }
 
@@ -44,7 +45,10 @@ void BlurCover(benchmark::State& state)
         benchmark::DoNotOptimize(zv::blurred(cover));
 }
 
-BENCHMARK(PaintTiles)->ArgNames({"items", "step"})->ArgsProduct({{100, 10'000}, {0, 20, 600}})->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintTiles)
+    ->ArgNames({"items", "step"})
+    ->ArgsProduct({{100, 10'000}, {0, 20, 600}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BlurCover)->Unit(benchmark::kMillisecond);
 
 } // namespace

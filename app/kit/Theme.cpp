@@ -1,5 +1,6 @@
 #include "app/kit/Theme.h"
 
+#include "app/kit/theme/StockTexts.h"
 #include "app/kit/theme/Style.h"
 
 #include <QApplication>
@@ -68,6 +69,7 @@ void applyTheme(QApplication& application)
     application.setStyle(style);
     application.setPalette(style->standardPalette());
     application.setFont(theme::font());
+    application.installTranslator(new StockTexts(style));
     QToolTip::setPalette(style->standardPalette());
     QToolTip::setFont(theme::font(theme::kFontSmall));
 }

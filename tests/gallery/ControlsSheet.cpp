@@ -91,7 +91,10 @@ void addStockRows(Rows& sheet)
                           states([] { return new QPushButton("取消"); }));
     sheet.add("选择", {checked(new QCheckBox("自动登录")), new QCheckBox("记住密码"), disabled(new QCheckBox("不可用")),
                        checked(new QRadioButton("桌面歌词")), new QRadioButton("侧边歌词"),
-                       with(new QComboBox, [](auto& box) { box.addItems({"无损音质", "高品音质"}); }),
+                       with(new QComboBox,
+                            [](auto& box) {
+                                box.addItems({"无损音质", "高品音质"});
+                            }),
                        with(new QLineEdit, [](auto& field) { field.setPlaceholderText("联系方式"); }),
                        sized(new QPlainTextEdit("意见与建议"), 160, 44)});
 }
@@ -103,8 +106,13 @@ void addDarkRows(Rows& sheet)
         it.setAutoHidden(true);
         it.setBackgroundColor(theme::kDarkTrack);
     });
-    QList<QWidget*> bar{imageButton("index_Previous"), imageButton("index_play"), imageButton("index_next"),
-                        sized(new ZVSelectTabView, 44, 44), position, quality("无损"), quality("高品")};
+    QList<QWidget*> bar{imageButton("index_Previous"),
+                        imageButton("index_play"),
+                        imageButton("index_next"),
+                        sized(new ZVSelectTabView, 44, 44),
+                        position,
+                        quality("无损"),
+                        quality("高品")};
     for (const char* name : {"like_after", "download", "share", "big_circle", "volume", "ci", "list"})
         bar << imageButton(QString("index_") + name);
     sheet.add("播放栏", bar, theme::kPlayBar);
@@ -116,10 +124,12 @@ void addDarkRows(Rows& sheet)
 
 void addTextRows(Rows& sheet)
 {
-    sheet.add("输入", {new ZVTextControl, with(new ZVTextControl, [](auto& field) {
-                           field.setTextFormatter(std::make_shared<ZVPhoneNumberFormatter>());
-                           field.setStringValue("13800001111");
-                       }),
+    sheet.add("输入", {new ZVTextControl,
+                       with(new ZVTextControl,
+                            [](auto& field) {
+                                field.setTextFormatter(std::make_shared<ZVPhoneNumberFormatter>());
+                                field.setStringValue("13800001111");
+                            }),
                        with(new ZVSecureTextControl, [](auto& field) { field.setStringValue("sample"); })});
     sheet.add("文字", {sized(new Label(kLongTitle, theme::kFontBody, theme::kText), 130, 20),
                        with(sized(new MPScrollingTextField, 130, 20), [](auto& it) { it.setStringValue(kLongTitle); }),
@@ -141,11 +151,12 @@ QWidget* controlsSheet()
     auto* sheet = new Rows;
     addStockRows(*sheet);
     addDarkRows(*sheet);
-    sheet->add("图文按钮",
-               QList<QWidget*>{with(new ZVButtonCell("board_list_play", "播放全部"), [](auto& it) { it.makePrimary(); }),
-                               new ZVButtonCell("board_list_collected", "已收藏")} +
-                   states([] { return new ZVButtonCell("board_list_download", "下载"); }) +
-                   QList<QWidget*>{with(new ZVLogInButtonView, [](auto& it) { it.setCellLabelText("同意并注册"); })});
+    sheet->add(
+        "图文按钮",
+        QList<QWidget*>{with(new ZVButtonCell("board_list_play", "播放全部"), [](auto& it) { it.makePrimary(); }),
+                        new ZVButtonCell("board_list_collected", "已收藏")} +
+            states([] { return new ZVButtonCell("board_list_download", "下载"); }) +
+            QList<QWidget*>{with(new ZVLogInButtonView, [](auto& it) { it.setCellLabelText("同意并注册"); })});
     sheet->add("登录方式",
                {provider("QQ登录", "Mac_login_QQ"), hovered(provider("微信登录", "Mac_login_WeChat")),
                 pressed(provider("新浪微博登录", "Mac_login_Micro-blog")), provider("Zeva账号登录", "Mac_login_Zeva")});
@@ -156,7 +167,8 @@ QWidget* controlsSheet()
                         with(new ZVAnimatesView, [](auto& sign) { sign.setImageName("musicList"); })});
     sheet->findChild<ZVAnimatesView*>()->setIsAnimates(true);
     sheet->add("热门标签", {tabs(HotTags, "全部 Zeva原创 动漫 影视 经典 小清新")});
-    sheet->add("歌手分类", {tabs(ArtistCategories, "华语男 华语女 华语组合 日韩男 日韩女 日韩组合 欧美男 欧美女 其他")});
+    sheet->add("歌手分类",
+               {tabs(ArtistCategories, "华语男 华语女 华语组合 日韩男 日韩女 日韩组合 欧美男 欧美女 其他")});
     sheet->add("滚动标签", {tabs(RadioCategories, "热门 心情 场景 年代 语种 曲风 乐器 儿童 影视 动漫 有声 故事 旅行")});
     sheet->add("翻页", {with(new ZVPageFlipView, [](auto& pager) {
                    pager.setNumberPages(20);

@@ -92,10 +92,13 @@ QWidget* overlaysSheet()
                               with(sized(new EaseBlankPageView, 180, 260),
                                    [](auto& page) { page.configWithType(0, false, true, {}); }),
                               menu(), new PopoverButton});
-    sheet->add("全屏", {with(sized(new ZVCircleSlider, 220, 220), [](auto& ring) { ring.setProgress(0.3); }),
-                        with(sized(new CoverImageView, 180, 180),
-                             [](auto& view) { view.setImage(blurred(test::samplePicture(3, {180, 180}))); }),
-                        sized(new ZVCoverView, 280, 80), hudButton()},
+    sheet->add("全屏",
+               {with(sized(new ZVCircleSlider, 220, 220), [](auto& ring) { ring.setProgress(0.3); }),
+                with(sized(new CoverImageView, 180, 180),
+                     [](auto& view) {
+                         view.setImage(blurred(test::samplePicture(3, {180, 180})));
+                     }),
+                sized(new ZVCoverView, 280, 80), hudButton()},
                theme::kPlayBar);
     sheet->add("加载更多", {footer(QRLFooterView::State::Idle), footer(QRLFooterView::State::Pulling),
                             footer(QRLFooterView::State::Refreshing), footer(QRLFooterView::State::Failed),

@@ -12,7 +12,8 @@ QWidget* gallery::pageSheet()
         banners << test::cachedPictureUrl(seed, {1040, 400});
     carousel->setItems(banners);
 
-    auto* grid = new test::SampleGrid({{.tiles = 0, .headerHeight = 225, .footerHeight = 24, .header = carousel}, {200}});
+    auto* grid =
+        new test::SampleGrid({{.tiles = 0, .headerHeight = 225, .footerHeight = 24, .header = carousel}, {200}});
     for (int seed = 0; seed < 6; ++seed)
         grid->coverUrls << test::cachedPictureUrl(seed);
     grid->setLzp_footer(QRLFooterView::footerWithRefreshingBlock(

@@ -79,7 +79,8 @@ public:
 
     [[nodiscard]] static QString titleOf(zv::IndexPath path)
     {
-        return QString("歌单 %1-%2").arg(path.section).arg(path.item) + QString("，晚风里的慢歌").repeated(path.item % 4);
+        return QString("歌单 %1-%2").arg(path.section).arg(path.item) +
+               QString("，晚风里的慢歌").repeated(path.item % 4);
     }
 
     std::vector<SampleSection> sections;

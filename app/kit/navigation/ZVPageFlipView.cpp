@@ -77,7 +77,10 @@ void ZVPageFlipViewItem::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (!isCanSelected_ && !imageName_.isEmpty())
         painter.setOpacity(theme::kDisabledOpacity);
-    paintPill(painter, rect(), lit ? theme::kAccentDeep : isHovered() && isCanSelected_ ? theme::kBorder : kRestingFace);
+    paintPill(painter, rect(),
+              lit                             ? theme::kAccentDeep
+              : isHovered() && isCanSelected_ ? theme::kBorder
+                                              : kRestingFace);
     if (imageName_.isEmpty())
         paintText(painter, rect(), title(), font(), lit ? theme::kOnDark : theme::kText, Qt::AlignCenter);
     else

@@ -2,6 +2,7 @@
 
 #include "app/kit/overlays/Floating.h"
 #include "app/kit/theme/Painting.h"
+#include "app/kit/theme/QuartzPath.h"
 #include "platform/Dispatch.h"
 
 #include <QEvent>
@@ -121,8 +122,8 @@ void Popover::show(QWidget* anchor, const QRect& anchorRect)
     if (!anchor || !content_)
         return;
     adoptHost(*anchor->window());
-    anchorOnScreen_ =
-        anchorRect.isNull() ? rectOnScreen(*anchor) : QRect(anchor->mapToGlobal(anchorRect.topLeft()), anchorRect.size());
+    anchorOnScreen_ = anchorRect.isNull() ? rectOnScreen(*anchor)
+                                          : QRect(anchor->mapToGlobal(anchorRect.topLeft()), anchorRect.size());
     place();
     if (std::exchange(isShown_, true))
         return;
@@ -134,8 +135,9 @@ void Popover::show(QWidget* anchor, const QRect& anchorRect)
 void Popover::place()
 {
     const QSize hint = content_->sizeHint();
-    const QSize contentSize =
-        (hint.isValid() ? hint : content_->size()).expandedTo(content_->minimumSize()).boundedTo(content_->maximumSize());
+    const QSize contentSize = (hint.isValid() ? hint : content_->size())
+                                  .expandedTo(content_->minimumSize())
+                                  .boundedTo(content_->maximumSize());
     const int arrowHeight = options_.arrow ? kArrowHeight : 0;
     const QSize size = contentSize + QSize(0, arrowHeight);
 
@@ -162,8 +164,7 @@ void Popover::place()
         const qreal tip = side == Side::Below ? 0.5 : frame.height() - 0.5;
         QPainterPath arrow;
         arrow.addPolygon(QPolygonF({{x - kArrowHalfWidth, base}, {x, tip}, {x + kArrowHalfWidth, base}}));
-        arrow.closeSubpath();
-        outline = outline.united(arrow);
+        outline = outline.united(quartzPath(arrow));
     }
     content_->setGeometry(body);
     panel_->present(*host_, frame, body, outline, options_.background);

@@ -157,7 +157,9 @@ QSize Style::sizeFromContents(ContentsType type, const QStyleOption* option, con
     const int height = std::max(contents.height(), kControlHeight);
     if (type == CT_PushButton)
         return {std::max(contents.width() + 2 * kButtonPadding, kMinimumButtonWidth), height};
-    if (type == CT_ComboBox || (type == CT_LineEdit && isFramedField(option)))
+    if (type == CT_ComboBox) // its list is as wide as it is, and insets the items like a menu
+        return {contents.width() + faces::kMenuTextInset + faces::kMenuEndInset, height};
+    if (type == CT_LineEdit && isFramedField(option))
         return {stock.width() + 2 * kFieldPadding, height};
     if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option); item && type == CT_MenuItem)
         return menuItemSize(*item, contents);

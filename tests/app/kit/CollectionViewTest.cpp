@@ -82,9 +82,11 @@ TEST_F(Collection, AHeadersControlCanReloadAndShrinkTheCollection)
 TEST_F(Collection, HoverAndClicksNameTheItemUnderThePointer)
 {
     SampleGrid& view = grid({{100}});
+    pointer::moveTo(view, QPoint(5, 60)); // in the margin
     QStringList events;
     const auto record = [&](auto signal, const char* name) {
-        QObject::connect(&view, signal, &view, [&, name](IndexPath path) { events << name + QString::number(path.item); });
+        QObject::connect(&view, signal, &view,
+                         [&, name](IndexPath path) { events << name + QString::number(path.item); });
     };
     record(&zv::CollectionView::mouseEnteredInItem, "in ");
     record(&zv::CollectionView::mouseExitedInItem, "out ");

@@ -37,7 +37,8 @@ TEST(Icons, EveryPictureThatTheCodeNamesExists)
         R"re((?:(?:imageNamed|imageSize|renderImage|etImageName|setBtnImage|updateButtonImage|ZVButton|ZVButtonCell)\()re"
         R"re(|(?="(?:index|mini|desk|board_list|broad|notice|Mac_login)_[a-zA-Z]))"([\w-]+)"(?! *\+))re");
     int seen = 0;
-    for (QDirIterator files(ZEVA_APP_DIR, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+    for (QDirIterator files(ZEVA_APP_DIR, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+         files.hasNext();) {
         QFile file(files.next());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         for (const auto& match : naming.globalMatch(QString::fromUtf8(file.readAll()))) {

@@ -48,8 +48,8 @@ TEST_F(Images, TheBlurSpreadsAPointOverADiscAndKeepsTheEdgesBright)
     point.setPixelColor(20, 15, Qt::white);
     const QImage disc = zv::blurred(point);
     EXPECT_EQ(disc.size(), point.size());
-    for (const auto& [offset, lit] : {std::pair{QPoint(7, 0), true}, {{0, -7}, true}, {{-4, 5}, true},
-                                      {{8, 0}, false}, {{6, 6}, false}})
+    for (const auto& [offset, lit] :
+         {std::pair{QPoint(7, 0), true}, {{0, -7}, true}, {{-4, 5}, true}, {{8, 0}, false}, {{6, 6}, false}})
         EXPECT_EQ(disc.pixelColor(QPoint(20, 15) + offset).red() > 0, lit) << offset.x() << ',' << offset.y();
 
     EXPECT_EQ(zv::blurred(filled({3, 2}, Qt::cyan)).pixelColor(0, 0), QColor(Qt::cyan));

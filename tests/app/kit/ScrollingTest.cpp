@@ -91,10 +91,7 @@ struct Table : KitTest {
         table.setModel(&model);
     }
 
-    void rightClick(QPoint point)
-    {
-        pointer::click(*table.viewport(), point, Qt::RightButton);
-    }
+    void rightClick(QPoint point) { pointer::click(*table.viewport(), point, Qt::RightButton); }
 
     QPoint rowCentre(int row) const { return table.visualRect(model.index(row, 0)).center(); }
 

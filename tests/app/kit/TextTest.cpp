@@ -9,6 +9,7 @@
 #include "tests/app/kit/KitTest.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QTextDocumentFragment>
 
 namespace {
@@ -73,6 +74,16 @@ TEST_F(Text, TheClearButtonNeedsTextAndFocus)
     EXPECT_TRUE(control.label()->hasFocus());
 }
 
+TEST_F(Text, TheEditingMenuOfAFieldIsChinese)
+{
+    QLineEdit field;
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    ASSERT_FALSE(menu->isEmpty());
+    for (const QAction* action : menu->actions())
+        EXPECT_TRUE(action->isSeparator() || action->text().front().script() == QChar::Script_Han)
+            << qPrintable(action->text());
+}
+
 TEST_F(Text, ReturnTakesTheChosenCompletionOrKeepsWhatWasTyped)
 {
     OneRowList list;
@@ -100,8 +111,10 @@ TEST_F(Text, ReturnTakesTheChosenCompletionOrKeepsWhatWasTyped)
 TEST_F(Text, APhoneNumberIsGroupedOnceTypedAndHandedOutAsDigits)
 {
     const auto formatter = std::make_shared<ZVPhoneNumberFormatter>();
-    for (const auto& [value, shown] : {std::pair{"12345678", "12345678"}, {"123456789", "123-4567-89"},
-                                       {"1a2 34567890123", "123-4567-8901"}, {"abc", ""}})
+    for (const auto& [value, shown] : {std::pair{"12345678", "12345678"},
+                                       {"123456789", "123-4567-89"},
+                                       {"1a2 34567890123", "123-4567-8901"},
+                                       {"abc", ""}})
         EXPECT_EQ(formatter->stringForObjectValue(value), shown);
 
     auto& control = place(new ZVTextControl, {10, 10, 260, 40});

@@ -239,7 +239,8 @@ TEST_F(ZVMusicPlayerTest, WithoutAnAddressOrANetworkItStopsAndStillCountsThePlay
     ASSERT_TRUE(waitUntil([&] { return player().resumePlayback(), counted.count() == 2; }));
     EXPECT_EQ(currentId(), 100001);
     EXPECT_TRUE(disconnected.isEmpty());
-    EXPECT_TRUE(waitUntil([] { return player().songLrcState() == LyricState::None; })) << "the lyric is awaited for ever";
+    EXPECT_TRUE(waitUntil([] { return player().songLrcState() == LyricState::None; }))
+        << "the lyric is awaited for ever";
 
     zv::Reachability::instance().force(zv::Reachability::Status::NotReachable);
     player().playItemNext(true);
