@@ -36,9 +36,11 @@ public:
     [[nodiscard]] bool isDownLoadedOrDownLoading(qint64 songId) const;
     /// The path of a downloaded song, whether or not the file is still there.
     [[nodiscard]] std::optional<QString> getLoacalPath(qint64 songId) const;
-    /// Deletes their files too.
+    /// Deletes their files too; a song whose file cannot be deleted stays listed.
     void deleteDownloaded(const OnlineMediaItemList& songs);
 
+    /// The quality of the downloads that begin from now on.
+    [[nodiscard]] AudioQuality downloadQuality() const { return downloadQuality_; }
     /// Oldest first.
     [[nodiscard]] const DownloadItemList& downloadingItems() const { return downloading_; }
     /// Null when the song is not in the downloading list.
@@ -56,6 +58,14 @@ Q_SIGNALS:
     void downloadChanged(qint64 songId);
 
 private:
+    void applyDownloadQuality();
+    [[nodiscard]] DownloadItemList tasksOf(const OnlineMediaItemList& songs) const;
+    void addTask(const OnlineMediaItemPtr& song, DownloadState state);
+    void removeTask(const DownloadItemPtr& task);
+    void startWaitingTasks();
+    void finish(const DownloadItemPtr& task);
+
+    AudioQuality downloadQuality_ = AudioQuality::None;
     OnlineMediaItemList recent_;
     OnlineMediaItemList downloaded_;
     QHash<qint64, QString> paths_;

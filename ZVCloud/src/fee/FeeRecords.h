@@ -42,7 +42,8 @@ struct ZVMusicFeeBoughtHistoryInfo {
     int duration = 0;
     float price = 0;
     qint64 boughtTime = 0;
-    QString ptype; ///< how it was bought
+    QString ptype;     ///< how it was bought
+    QString qualities; ///< the audio quality text
 
     /// Gives a song of this id the row's flags. An `fpay` that the song already has stays.
     void applyTo(MediaItemInfo& song) const;

@@ -1,0 +1,77 @@
+#include "app/library/SongTransfer.h"
+
+#include "comm/transfer/ZVDownloadManager.h"
+
+#include <QDebug>
+#include <QDir>
+
+#include <unistd.h>
+
+SongTransfer::SongTransfer(QString address, const QString& path, qint64 knownTotal, Completion completion)
+    : address_(std::move(address)), completion_(std::move(completion)), totalSize_(knownTotal), file_(path)
+{}
+
+void SongTransfer::start()
+{
+    QDir().mkpath(QFileInfo(file_).path());
+    if (!file_.open(QIODevice::Append | QIODevice::Unbuffered))
+        return fail(DownloadFailure::Disk);
+    currentSize_ = file_.size();
+    ZVDownloadManager::shareDownloadManager2DownloadMusic().startDownload2DownloadMusic(
+        address_, HttpMethodType::Get, shared_from_this(), currentSize_);
+}
+
+void SongTransfer::stop()
+{
+    ZVDownloadManager::shareDownloadManager2DownloadMusic().stopDownload(address_);
+}
+
+void SongTransfer::notifyDownloadStart(qint64 expectedSize, qint64 offset)
+{
+    const qint64 total = expectedSize > 0 ? offset + expectedSize : 0;
+    const bool isAnotherFile = offset > 0 && total > 0 && totalSize_ > 0 && total != totalSize_;
+    if (total > 0 || offset == 0)
+        totalSize_ = total;
+
+    // A server that ignores Range sends the song from its start; appending that would corrupt the file. So would the
+    // end of a recording that has been replaced meanwhile, which the next attempt then fetches whole.
+    if (currentSize_ > 0 && (offset == 0 || isAnotherFile)) {
+        if (!file_.resize(0))
+            return fail(DownloadFailure::Disk);
+        currentSize_ = 0;
+    }
+    if (isAnotherFile)
+        fail(DownloadFailure::Connection);
+}
+
+void SongTransfer::notifyProgress(const QByteArray& chunk, qint64)
+{
+    if (hasFailed_)
+        return;
+    if (file_.write(chunk) != chunk.size())
+        return fail(DownloadFailure::Disk);
+    currentSize_ += chunk.size();
+    hasReceived_ = true;
+}
+
+void SongTransfer::notifyDownloadStatus(DownloadStatus status, const std::optional<zv::http::Error>& error)
+{
+    if (hasFailed_ || (status != DownloadStatus::Completed && status != DownloadStatus::Failed))
+        return;
+    if (error || !hasReceived_ || (totalSize_ > 0 && currentSize_ != totalSize_))
+        return fail(DownloadFailure::Connection);
+
+    // Some disks only now say that they are full, and a power cut must not leave a short file under the final name.
+    zv::runInBackground([self = shared_from_this()] {
+        const bool isStored = ::fdatasync(self->file_.handle()) == 0;
+        self->completion_(isStored ? DownloadFailure::None : DownloadFailure::Disk);
+    });
+}
+
+void SongTransfer::fail(DownloadFailure failure)
+{
+    if (failure == DownloadFailure::Disk)
+        qWarning().noquote() << "cannot write" << file_.fileName() << "-" << file_.errorString();
+    hasFailed_ = true;
+    completion_(failure);
+}
