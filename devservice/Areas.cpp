@@ -4,6 +4,7 @@
 #include "devservice/basics/Basics.h"
 #include "devservice/catalogue/CatalogueArea.h"
 #include "devservice/frame/Control.h"
+#include "devservice/pay/Pay.h"
 
 namespace devservice {
 
@@ -18,6 +19,7 @@ void addAreas(Service& service)
     addSongs(service);
     addPictures(service);
     addAccounts(service);
+    addPay(service);
 }
 
 } // namespace devservice

@@ -6,6 +6,7 @@
 #include "devservice/demo/Lyrics.h"
 #include "devservice/frame/Wire.h"
 #include "devservice/music/Recordings.h"
+#include "devservice/pay/Entitlements.h"
 
 #include <QJsonDocument>
 
@@ -17,20 +18,28 @@ QString audioPath(const Song& song, const Encoding& encoding)
     return QString("audio/%1/%2.%3").arg(song.id).arg(encoding.kilobits).arg(encoding.format);
 }
 
-/// The best that the song has within the bit rate asked for. A refusal is a reply without a "url" line.
-Reply playAddress(const Request& request)
+/// The best that the song has within the bit rate asked for and the listener's rights; null when there is none.
+const Encoding* bestEncoding(const Song& song, int kilobits, const Entitlements& listener)
+{
+    for (int index = song.encodings - 1; index >= 0; --index) {
+        const Encoding& encoding = kEncodings[size_t(index)];
+        if ((encoding.kilobits <= kilobits || index == 0) && listener.mayPlay(song, index))
+            return &encoding;
+    }
+    return nullptr;
+}
+
+/// A refusal is a reply without a "url" line.
+Reply playAddress(const Request& request, Store& store)
 {
     const Song* song = demoCatalogue().songs.find(request.query.number("rid"));
-    if (!song || song->isRefused)
+    const auto listener = Entitlements::of(Installations(store).listenerAt(request.query.text("user")));
+    const int kilobits = request.query.text("br").section('k', 0, 0).toInt();
+    const Encoding* best = song ? bestEncoding(*song, kilobits, listener) : nullptr;
+    if (!best)
         return Reply::bytes(QX_AllowLossyConversion_GB18030EncodeData("error=该歌曲暂时无法播放\r\n"),
                             "text/plain; charset=gb18030");
 
-    const int kilobits = request.query.text("br").section('k', 0, 0).toInt();
-    const Encoding* best = &kEncodings.front();
-    for (const Encoding& encoding : song->offered()) {
-        if (encoding.kilobits <= kilobits)
-            best = &encoding;
-    }
     const QString lines = QString("format=%1\r\nbitrate=%2\r\nurl=%3\r\nrid=%4\r\nname=%5\r\n")
                               .arg(best->format, QString::number(best->kilobits),
                                    request.base + audioPath(*song, *best), QString::number(song->id), song->title);
@@ -91,7 +100,7 @@ Reply lyric(const Request& request)
 void addSongs(Service& service)
 {
     Router& router = service.router;
-    router.add("mobi.s", "type", "convert_url2", playAddress);
+    router.add("mobi.s", "type", "convert_url2", [&service](const Request& request) { return playAddress(request, service.store); });
     router.add("audio/", [&service](const Request& request) { return audio(request, service.cacheFolder); });
     router.add("pl.svc", "op", "getmusicformats", qualities);
     router.add("mobi.s", "type", "lyric", lyric);

@@ -26,7 +26,7 @@ constexpr qint64 kNoLyricSong = kFirstSong + 6;
 constexpr qint64 kLongLinesSong = kFirstSong + 7;
 constexpr qint64 kRefusedSong = kFirstSong + 8;       ///< Withheld for copyright.
 constexpr qint64 kPackageSong = kFirstSong + 9;       ///< Paid, and part of the music package.
-constexpr qint64 kPurchaseSong = kFirstSong + 10;     ///< Paid, and not part of it.
+constexpr qint64 kPurchaseSong = kFirstSong + 10;     ///< Paid, and not part of it. The demo account has bought it.
 constexpr qint64 kPaidDownloadSong = kFirstSong + 11; ///< Free to play; the download is part of the package.
 
 constexpr qint64 kSamplerAlbum = kFirstAlbum;

@@ -21,8 +21,8 @@ constexpr std::chrono::seconds kLongestSilence(8);
 /// The fields with which every form begins.
 QString formOf(qint64 userId, qint64 sessionId)
 {
-    return zv::formatQuery("uid=%1&sid=%2&ver=%3&src=%4&appuid=%5", userId, sessionId, GetAppProdTag(),
-                           GetAppInstallSource(), RequestIdentity::shared().recommendId());
+    return zv::formatQuery("uid=%1&sid=%2&ver=%3&src=%4&appuid=%5&user=%6", userId, sessionId, GetAppProdTag(),
+                           GetAppInstallSource(), RequestIdentity::shared().recommendId(), GetAppUserUuid());
 }
 
 void cacheFlags(const SongsResult& result, qint64 now)

@@ -15,6 +15,10 @@
 #include "comm/statistics/LogManager.h"
 #include "dbmgr/ZVDBService/ZVDBService.h"
 #include "platform/Notifications.h"
+#include "business/BusinessConfig.h"
+#include "fee/ZVMusicFeeBoughtRidsSource.h"
+#include "fee/ZVMusicFeeConfig.h"
+#include "fee/ZVMusicFeeVipConfig.h"
 #include "platform/Reachability.h"
 #include "platform/ServiceSettings.h"
 #include "platform/Timer.h"
@@ -92,7 +96,17 @@ void AppDelegate::windowDidAppear()
     statusItem_ = std::make_unique<StatusItem>(*mainWindowController_);
 }
 
-void AppDelegate::appStartTaskSplashDidDisappear() {}
+void AppDelegate::appStartTaskSplashDidDisappear()
+{
+    ZVMusicFeeVipConfig::defaultVipConfig().refresh();
+    if (zv::Reachability::instance().isReachable()) {
+        BusinessConfig::getInstance().getBusinessConfig();
+        BusinessPopupViewConfig::instance().getBusinessPopupViewConfig();
+        BusinessRequestManager::shareManager().updateCacheInfo();
+    }
+    if (ZVMusicFeeConfig::shareConfig().isMusicFeeOn())
+        ZVMusicFeeBoughtRidsSource::shareIns().startManageSource();
+}
 
 void AppDelegate::initReachability()
 {

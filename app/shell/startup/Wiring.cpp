@@ -1,7 +1,44 @@
 #include "app/shell/startup/Wiring.h"
 
-namespace zv {
+#include "app/account/ZVPlayTotalMgr.h"
+#include "app/account/popover/ZVUserEditViewController.h"
+#include "app/library/ZVDataManager.h"
+#include "app/playback/PlaybackHooks.h"
+#include "app/playback/ZVMusicPlayer.h"
+#include "fee/SongRights.h"
+#include "fee/ZVMusicFeeUserManager.h"
 
-void connectRooms() {}
+namespace zv {
+namespace {
+
+void connectPlayback()
+{
+    ZVDataManager& lists = ZVDataManager::dataManager();
+    PlaybackHooks& hooks = PlaybackHooks::shared();
+    hooks.downloadedPath = [&lists](qint64 songId) { return lists.getLoacalPath(songId); };
+    hooks.filterPlayable = [](const OnlineMediaItemList& songs) {
+        ZVMusicFeeStatistical batch;
+        return PlaybackHooks::Playable{filterFeeMediaItems(songs, batch), batch.copyRightCount};
+    };
+
+    ZVMusicPlayer& player = ZVMusicPlayer::sharedZVMusicPlayer();
+    QObject::connect(&player, &ZVMusicPlayer::recentSongPlayed, &lists, &ZVDataManager::addRecentMedia);
+    QObject::connect(&player, &ZVMusicPlayer::playCounted, &ZVPlayTotalMgr::shareIns(),
+                     &ZVPlayTotalMgr::currentUser_increasePlayTotal);
+}
+
+void connectMembership()
+{
+    ZVMusicFeeUserManager& membership = ZVMusicFeeUserManager::shareMgr();
+    ZVUserEditViewController::shareView().setVipBadgeSource([&membership] { return membership.badgeImageName(); });
+}
+
+} // namespace
+
+void connectRooms()
+{
+    connectPlayback();
+    connectMembership();
+}
 
 } // namespace zv
