@@ -100,7 +100,8 @@ Reply lyric(const Request& request)
 void addSongs(Service& service)
 {
     Router& router = service.router;
-    router.add("mobi.s", "type", "convert_url2", [&service](const Request& request) { return playAddress(request, service.store); });
+    router.add("mobi.s", "type", "convert_url2",
+               [&service](const Request& request) { return playAddress(request, service.store); });
     router.add("audio/", [&service](const Request& request) { return audio(request, service.cacheFolder); });
     router.add("pl.svc", "op", "getmusicformats", qualities);
     router.add("mobi.s", "type", "lyric", lyric);

@@ -40,7 +40,9 @@ bool Entitlements::mayPlay(const Song& song, int encoding) const
 void Installations::remember(const QString& installation, qint64 uid, qint64 sid) const
 {
     if (!installation.isEmpty())
-        store_->update(kDocument, [&](QJsonObject& all) { all[installation] = QJsonObject{{"uid", uid}, {"sid", sid}}; });
+        store_->update(kDocument, [&](QJsonObject& all) {
+            all[installation] = QJsonObject{{"uid", uid}, {"sid", sid}};
+        });
 }
 
 qint64 Installations::listenerAt(const QString& installation) const

@@ -74,11 +74,12 @@ void ZVMusicFeeNetDataSource::querySongs(zv::Callback<SongsResult> target, qint6
         SongsResult result{.errorcode = zv::pay::errorCodeOf(reply), .userId = userId, .resultList = {}};
         if (!result.success())
             return target.callNow(result);
-        zv::runInBackground([target, result, reply, now = ZVMusicFeeConfig::shareConfig().currentTimeStamp()]() mutable {
-            result.resultList = zv::pay::songsOf(reply);
-            cacheFlags(result, now);
-            target(result);
-        });
+        zv::runInBackground(
+            [target, result, reply, now = ZVMusicFeeConfig::shareConfig().currentTimeStamp()]() mutable {
+                result.resultList = zv::pay::songsOf(reply);
+                cacheFlags(result, now);
+                target(result);
+            });
     });
 }
 

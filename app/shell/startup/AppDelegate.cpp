@@ -8,17 +8,17 @@
 #include "app/shell/startup/Wiring.h"
 #include "app/shell/startup/ZVUpdateConfigManager.h"
 #include "app/shell/window/ZVMainWindowController.h"
+#include "business/BusinessConfig.h"
 #include "catalogue/source/ZVRecommendManager.h"
 #include "comm/CoreNotificationNames.h"
 #include "comm/appinfo/CAppInfo.h"
 #include "comm/statistics/ClientFileLogger.h"
 #include "comm/statistics/LogManager.h"
 #include "dbmgr/ZVDBService/ZVDBService.h"
-#include "platform/Notifications.h"
-#include "business/BusinessConfig.h"
 #include "fee/ZVMusicFeeBoughtRidsSource.h"
 #include "fee/ZVMusicFeeConfig.h"
 #include "fee/ZVMusicFeeVipConfig.h"
+#include "platform/Notifications.h"
 #include "platform/Reachability.h"
 #include "platform/ServiceSettings.h"
 #include "platform/Timer.h"
@@ -38,7 +38,8 @@ void reportStart()
 {
     const QSizeF screen = CAppInfo::GetScreenSize();
     LogManager::GetInstance().LogRealtimeWhenOnline(
-        StatisticsAct::AppStart, QString("|STARTTM:1|RESOLUTION:%1*%2").arg(int(screen.width())).arg(int(screen.height())));
+        StatisticsAct::AppStart,
+        QString("|STARTTM:1|RESOLUTION:%1*%2").arg(int(screen.width())).arg(int(screen.height())));
 }
 
 } // namespace
