@@ -52,6 +52,7 @@ constexpr Entry kImages[] = {
     {"previous_page",             "chevron-left",       kDark,                  18},
     {"next_page",                 "chevron-right",      kDark,                  18},
     {"index_search",              "search",             kLight,                 16},
+    {"search_cancel",             "clear",              kLight,                 16},
     {"index_userpoll",            "chevron-down",       kDark,                  12},
     {"index_menu",                "menu",               kDark,                  20},
     {"index_setting",             "settings",           kDark,                  20},

@@ -1,7 +1,5 @@
 #include "app/pages/base/TabbedPage.h"
 
-#include "app/kit/overlays/Notice.h"
-
 void TabbedPage::setViewState(ViewState state, TabKey tab)
 {
     tabs_[tab].state = state;
@@ -33,15 +31,12 @@ void TabbedPage::reloadTab(TabKey tab)
     loadTab(tab);
 }
 
-void TabbedPage::offerReloadWhenEmpty()
+void TabbedPage::reloadEmpty()
 {
-    emptyNotice().setActionTitle("重新加载");
-    connect(&emptyNotice(), &zv::Notice::actionClicked, this, [this] {
-        if (currentTab_)
-            reloadTab(*currentTab_);
-        else
-            load();
-    });
+    if (currentTab_)
+        reloadTab(*currentTab_);
+    else
+        load();
 }
 
 void TabbedPage::load()

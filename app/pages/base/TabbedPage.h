@@ -30,8 +30,6 @@ protected:
     void reloadTab(TabKey tab);
     /// Whether selecting a tab that came back empty loads it again, as it does unless set.
     void setRetriesEmptyTabs(bool retries) { retriesEmptyTabs_ = retries; }
-    /// Gives the notice of an empty result a button that asks again.
-    void offerReloadWhenEmpty();
 
     /// Asks for the list of tabs; the answer selects one.
     virtual void loadTabs() = 0;
@@ -46,6 +44,7 @@ protected:
     [[nodiscard]] zv::Latest& loadsOf(TabKey tab) { return tabs_[tab].loads; }
 
     void load() override;
+    void reloadEmpty() override;
 
 private:
     struct Tab {

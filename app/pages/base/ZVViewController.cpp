@@ -1,6 +1,7 @@
 #include "app/pages/base/ZVViewController.h"
 
 #include "app/kit/Theme.h"
+#include "app/kit/overlays/Notice.h"
 #include "app/pages/base/StateOverlay.h"
 #include "app/pages/tiles/TileGrid.h"
 #include "app/playback/ZVRadioManager.h"
@@ -38,6 +39,12 @@ void ZVViewController::sendNetworkRequest(bool force)
         hasLoaded_ = true;
         load();
     }
+}
+
+void ZVViewController::offerReloadWhenEmpty()
+{
+    emptyNotice().setActionTitle("重新加载");
+    connect(&emptyNotice(), &zv::Notice::actionClicked, this, [this] { reloadEmpty(); });
 }
 
 void ZVViewController::reloadUIData()

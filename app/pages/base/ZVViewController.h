@@ -48,6 +48,10 @@ protected:
     /// Asks for the page's data, showing `ViewState::Loading` until an answer sets another state.
     virtual void load() {}
 
+    /// Gives the notice of an empty result a button that leads to `reloadEmpty`.
+    void offerReloadWhenEmpty();
+    virtual void reloadEmpty() { load(); }
+
     /// When the page is put into the content pane and taken out, but not when the window is minimised.
     virtual void viewWillAppear() {}
     virtual void viewWillDisappear() {}

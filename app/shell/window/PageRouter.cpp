@@ -1,6 +1,8 @@
 #include "app/shell/window/PageRouter.h"
 
 #include "app/pages/base/ZVViewController.h"
+#include "app/pages/rank/ZVRankListViewController.h"
+#include "app/pages/recommend/ZVRecommendViewController.h"
 #include "app/playback/ZVCollectionMusicManager.h"
 #include "app/playback/ZVMusicPlayer.h"
 #include "app/playback/ZVPlayList.h"
@@ -31,6 +33,10 @@ PagePtr newPage(Object object)
 PagePtr pageOfFixedRow(int row)
 {
     switch (row) {
+    case SidebarRow::kRecommend:
+        return sharedPage<ZVRecommendViewController>();
+    case SidebarRow::kRankList:
+        return sharedPage<ZVRankListViewController>();
     default:
         return nullptr;
     }

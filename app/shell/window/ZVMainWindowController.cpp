@@ -5,6 +5,7 @@
 #include "app/kit/overlays/Covers.h"
 #include "app/kit/overlays/ZVHudAlert.h"
 #include "app/kit/views/ZVMaskView.h"
+#include "app/pages/search/SearchField.h"
 #include "app/shell/player/PlayerCommands.h"
 #include "app/shell/sidebar/ZVSelectTableView.h"
 #include "app/shell/window/ContentPane.h"
@@ -17,8 +18,9 @@
 #include <QBoxLayout>
 
 ZVMainWindowController::ZVMainWindowController()
-    : windowTitleView_(new HeaderBar(new QWidget, menu_)), tableBarView_(new ZVSelectTableView),
-      mainBox_(new ContentPane), bottomView_(new PlayBar), router_(*mainBox_, *tableBarView_), modes_(window_, menu_), lyrics_(*mainBox_)
+    : searchField_(new zv::SearchField), windowTitleView_(new HeaderBar(searchField_, menu_)),
+      tableBarView_(new ZVSelectTableView), mainBox_(new ContentPane), bottomView_(new PlayBar),
+      router_(*mainBox_, *tableBarView_), modes_(window_, menu_), lyrics_(*mainBox_)
 {
     layOutWindow();
     connectParts();
@@ -60,6 +62,7 @@ void ZVMainWindowController::connectParts()
 {
     connect(windowTitleView_, &HeaderBar::previousView, &router_, &PageRouter::previousView);
     connect(windowTitleView_, &HeaderBar::nextView, &router_, &PageRouter::nextView);
+    connect(searchField_, &zv::SearchField::searchRequested, &router_, &PageRouter::showSearchViewByKey);
     connect(windowTitleView_, &HeaderBar::showMiniWindow, &modes_, &WindowModes::showMiniWindow);
     connect(bottomView_, &PlayBar::coverClicked, &modes_, &WindowModes::toggleFullScreen);
 
@@ -107,9 +110,8 @@ void ZVMainWindowController::connectMenu()
 
 void ZVMainWindowController::addNotification()
 {
-    zv::notifications::observe(kNetWorkDisconnected, this, [] {
-        ZVHudAlert::alertWithMessage("你已与网络断开连接！", ZVHudAlert::Type::Warning);
-    });
+    zv::notifications::observe(kNetWorkDisconnected, this,
+                               [] { ZVHudAlert::alertWithMessage("你已与网络断开连接！", ZVHudAlert::Type::Warning); });
     zv::notifications::observe(ZVShowDownloadTipsNotification, this,
                                [this](const zv::Notification& news) { showDownloadCoverView(news.object.toBool()); });
 }

@@ -10,6 +10,10 @@ class HeaderBar;
 class PlayBar;
 class ZVCoverView;
 
+namespace zv {
+class SearchField;
+}
+
 /// Owns the main window and connects its parts; each part has its operations in a class of its own.
 class ZVMainWindowController : public QObject {
     Q_OBJECT
@@ -36,6 +40,7 @@ private:
 
     ZVPlayerWindow window_;
     AppMenu menu_;
+    zv::SearchField* const searchField_;
     HeaderBar* const windowTitleView_;
     ZVSelectTableView* const tableBarView_;
     ContentPane* const mainBox_;
