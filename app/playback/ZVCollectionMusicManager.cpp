@@ -6,13 +6,10 @@
 #include "app/playback/ZVPlayList.h"
 #include "app/playback/ZVRadioManager.h"
 #include "app/storage/ZVXKDBManager.h"
-#include "catalogue/items/BillboardItems.h"
-#include "catalogue/items/CollectionItems.h"
 #include "catalogue/items/PromotionItems.h"
 #include "catalogue/parser/OnlineDataParser.h"
+#include "catalogue/source/CollectionLoads.h"
 #include "catalogue/source/OnlineDataSource.h"
-#include "comm/json/DictReader.h"
-#include "comm/json/ZVCJSON.h"
 #include "platform/Notifications.h"
 
 #include <QFile>
@@ -32,41 +29,6 @@ ZVMusicPlayer& player()
 ZVPlayList& queue()
 {
     return ZVPlayList::sharedZVPlayList();
-}
-
-MusicLibLoadPara loadOf(const OnlineItemInfo& item)
-{
-    if (dynamic_cast<const OnlineSonglistItemInfo*>(&item))
-        return {CatalogueKind::SubList, item.persistentId(), item.digest};
-    if (dynamic_cast<const OnlineAlbumItemInfo*>(&item))
-        return {CatalogueKind::AlbumMusic, item.persistentId(), item.digest};
-    if (dynamic_cast<const OnlineRecAdItemInfo*>(&item))
-        return {CatalogueKind::DailyRecommend};
-    if (const auto* chart = dynamic_cast<const OnlineBillboardItemInfo*>(&item); chart && !chart->tabs.isEmpty()) {
-        const BillboardTabItemInfo& tab = *chart->tabs.first();
-        return {CatalogueKind::SubList, tab.persistentId(), tab.digest, chart->title() + "->" + tab.title()};
-    }
-    return {};
-}
-
-OnlineMediaItemList dailySongs(const QByteArray& reply)
-{
-    OnlineMediaItemList songs;
-    for (const QJsonValue& entry : objectFromDataByZVCJSON(reply).toArray()) {
-        const QJsonObject fields = entry.toObject();
-        if (fields.isEmpty())
-            continue;
-        auto song = std::make_shared<OnlineMediaItemInfo>();
-        song->setMediaType(MediaType::Online);
-        for (auto field = fields.begin(); field != fields.end(); ++field) {
-            // A number is read as an integer, so that an id keeps all its digits.
-            const DictValue value(field.value());
-            song->setPropertyWithKey(field.key().toStdString(),
-                                     value.IsNumber() ? QString::number(value.LongLongValue()) : value.StringValue());
-        }
-        songs.append(song);
-    }
-    return songs;
 }
 
 } // namespace
@@ -120,7 +82,7 @@ void ZVCollectionMusicManager::setIsPlaying(bool playing)
 
 void ZVCollectionMusicManager::requestOnlineMediaItems(bool more)
 {
-    MusicLibLoadPara load = loadOf(*nowPlayingItem_);
+    MusicLibLoadPara load = zv::collectionLoad(*nowPlayingItem_);
     const OnlineDataSource::Completion completion(this, request_.only([this, more](const OnCompleteParam& answer) {
         more ? onCompleteMore(answer) : onComplete(answer);
     }));
@@ -165,7 +127,7 @@ bool ZVCollectionMusicManager::isDailyRecommendation() const
 OnlineMediaItemList ZVCollectionMusicManager::readPage(const OnCompleteParam& answer)
 {
     if (isDailyRecommendation())
-        return dailySongs(answer.data);
+        return zv::dailySongs(answer.data);
     const auto sections = OnlineDataParser::parseVaredMusicLib(answer.data);
     if (!sections || sections->isEmpty()) {
         // The next try must ask the service again.

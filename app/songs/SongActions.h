@@ -4,23 +4,8 @@
 // with a heads-up message over the window of `view`.
 
 #include "catalogue/items/OnlineMediaItemInfo.h"
-#include "platform/Shared.h"
-
-#include <QObject>
 
 class QWidget;
-
-/// What the song actions need of the windows.
-class SongHooks : public QObject {
-    Q_OBJECT
-
-public:
-    static SongHooks& shared() { return zv::shared<SongHooks>(); }
-
-Q_SIGNALS:
-    /// The listener agreed to sign in.
-    void signInRequested();
-};
 
 namespace zv::songs {
 

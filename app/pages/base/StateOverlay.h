@@ -5,8 +5,8 @@
 
 namespace zv {
 
+class Label;
 class Notice;
-class Spinner;
 
 /// The opaque cover over a page that has no content to show: a spinner, or a notice of why.
 class StateOverlay : public ZVErrorMessageView {
@@ -20,11 +20,15 @@ public:
     /// What is shown for an empty result. Its picture, text and button are the page's to change.
     [[nodiscard]] Notice& emptyNotice() const { return *empty_; }
 
+    /// A line under the spinner; empty for none.
+    void setLoadingText(const QString& text);
+
 Q_SIGNALS:
     void retryClicked();
 
 private:
-    Spinner* progress_;
+    QWidget* progress_;
+    Label* loadingText_;
     Notice* network_;
     Notice* empty_;
 };

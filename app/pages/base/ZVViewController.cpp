@@ -103,6 +103,11 @@ zv::Notice& ZVViewController::emptyNotice() const
     return errorMessageView_->emptyNotice();
 }
 
+void ZVViewController::setLoadingText(const QString& text)
+{
+    errorMessageView_->setLoadingText(text);
+}
+
 void ZVViewController::showEvent(QShowEvent* event)
 {
     if (event->spontaneous())

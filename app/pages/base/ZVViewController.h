@@ -64,6 +64,7 @@ protected:
     /// Keeps the overlays off the top of the page, where a tab strip or a header stays usable.
     void setOverlayTop(int top);
     [[nodiscard]] zv::Notice& emptyNotice() const;
+    void setLoadingText(const QString& text);
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

@@ -5,6 +5,7 @@
 #include "catalogue/items/OnlineMediaItemInfo.h"
 
 #include <functional>
+#include <optional>
 
 class QMenu;
 class SongListModel;
@@ -21,6 +22,8 @@ public:
     using SongsAction = std::function<void(const OnlineMediaItemList&)>;
 
     explicit ZVSonglistTableView(SongRowKind kind = SongRowKind::Normal, QWidget* parent = nullptr);
+
+    [[nodiscard]] SongRowKind kind() const { return kind_; }
 
     /// Replaces the rows. The scroll position stays (`scrollToTop` leaves it), and so does the selection of the items
     /// that are still there.
@@ -77,6 +80,10 @@ private:
         SongsAction action;
     };
 
+    void popUpMenu(const QPoint& screenPosition);
+    void deleteSelectedSongs();
+    void followPointer(std::optional<QPoint> point);
+
     const SongRowKind kind_;
     SongListModel* const model_;
     ZVTableCellView* const cell_;
@@ -84,4 +91,5 @@ private:
     std::function<QWidget*()> newListWindow_;
     MenuEntry deleteEntry_;
     QList<MenuEntry> ownEntries_;
+    std::optional<QPoint> pointer_;
 };
