@@ -1,23 +1,53 @@
 #include "app/shell/window/WindowModes.h"
 
+#include "app/foundation/InterfaceFlags.h"
+#include "app/playlists/ZVPlaylistWindowController.h"
+#include "app/shell/fullscreen/ZVFullScreenViewController.h"
+#include "app/shell/mini/ZVMiniWindowController.h"
 #include "app/shell/window/AppMenu.h"
 #include "app/shell/window/ZVPlayerWindow.h"
+#include "platform/UsageEvents.h"
 
 #include <QCoreApplication>
 #include <QSystemTrayIcon>
 
+namespace {
+
+/// With its window closed the player plays on, but only where a status item leads back to it.
+void quitUnlessReachable()
+{
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        QCoreApplication::exit();
+}
+
+} // namespace
+
 WindowModes::WindowModes(ZVPlayerWindow& window, const AppMenu& menu) : window_(window), menu_(menu)
 {
-    connect(&window_, &ZVPlayerWindow::closed, this, &WindowModes::quitUnlessReachable);
+    connect(&window_, &ZVPlayerWindow::closed, this, &WindowModes::mainWindowClosed);
     connect(&window_, &ZVPlayerWindow::leftFullScreen, this, &WindowModes::showNormalWindow);
 }
 
-void WindowModes::showMiniWindow() {}
+WindowModes::~WindowModes() = default;
+
+void WindowModes::showMiniWindow()
+{
+    if (mode_ == ZVWindowMode::FullScreen)
+        return;
+    zv::usage::track("Window Event", "Mini");
+    if (!miniWindowController_)
+        makeMiniWindow();
+    setMode(ZVWindowMode::Mini);
+    window_.hide();
+    miniWindowController_->openWindow();
+}
 
 void WindowModes::showNormalWindow()
 {
     if (mode_ == ZVWindowMode::FullScreen)
         window_.setFullScreenPage(nullptr);
+    else if (mode_ == ZVWindowMode::Mini)
+        miniWindowController_->hide();
     setMode(ZVWindowMode::Normal);
     window_.makeKeyAndOrderFront();
 }
@@ -30,15 +60,33 @@ void WindowModes::miniModeOrDefaultMode()
         showMiniWindow();
 }
 
-void WindowModes::toggleFullScreen() {}
+void WindowModes::toggleFullScreen()
+{
+    if (mode_ == ZVWindowMode::FullScreen)
+        return showNormalWindow();
+    if (mode_ == ZVWindowMode::Mini)
+        showNormalWindow();
+    if (!fullScreenPage_) {
+        fullScreenPage_ = std::make_unique<ZVFullScreenViewController>();
+        connect(fullScreenPage_.get(), &ZVFullScreenViewController::exitRequested, this,
+                &WindowModes::showNormalWindow);
+    }
+    setMode(ZVWindowMode::FullScreen);
+    window_.setFullScreenPage(fullScreenPage_.get());
+}
 
 void WindowModes::reOpenWindow()
 {
-    window_.makeKeyAndOrderFront();
+    if (mode_ == ZVWindowMode::Mini)
+        miniWindowController_->openWindow();
+    else
+        window_.makeKeyAndOrderFront();
 }
 
 QWidget* WindowModes::currentShowTypeWindow() const
 {
+    if (mode_ == ZVWindowMode::Mini)
+        return miniWindowController_.get();
     return &window_;
 }
 
@@ -52,9 +100,23 @@ void WindowModes::setMode(ZVWindowMode mode)
     Q_EMIT modeChanged(mode);
 }
 
-/// With its window closed the player plays on, but only where a status item leads back to it.
-void WindowModes::quitUnlessReachable()
+void WindowModes::makeMiniWindow()
 {
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
-        QCoreApplication::exit();
+    miniWindowController_ = std::make_unique<ZVMiniWindowController>();
+    ZVMiniWindowController* mini = miniWindowController_.get();
+    // It first appears under the button that asked for it, and after that wherever the listener left it.
+    mini->move(window_.geometry().topRight() - mini->rect().topRight());
+    menu_.addShortcutsTo(*mini);
+    connect(mini, &ZVMiniWindowController::showNormalWindow, this, &WindowModes::showNormalWindow);
+    connect(mini, &ZVMiniWindowController::closed, this, &quitUnlessReachable);
+}
+
+void WindowModes::mainWindowClosed()
+{
+    // A window that was closed in full screen comes back at its normal size.
+    if (mode_ == ZVWindowMode::FullScreen) {
+        window_.setFullScreenPage(nullptr);
+        setMode(ZVWindowMode::Normal);
+    }
+    quitUnlessReachable();
 }

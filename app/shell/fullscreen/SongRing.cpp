@@ -1,0 +1,58 @@
+#include "app/shell/fullscreen/SongRing.h"
+
+#include "app/playback/ZVMusicPlayer.h"
+#include "app/shell/player/CoverFeed.h"
+#include "app/shell/player/NowPlaying.h"
+#include "app/shell/player/PlayerCommands.h"
+
+namespace {
+
+constexpr int kPictureSide = 300;
+// Sixty steps a second. The rim moves a sixth of a pixel at each, so that half as many frames look just as smooth.
+constexpr std::chrono::milliseconds kFrameInterval{33};
+constexpr int kStepsPerFrame = 2;
+
+} // namespace
+
+SongRing::SongRing(QWidget* parent) : ZVCircleSlider(parent)
+{
+    setObjectName("circleSlider");
+    setAccessibleName("播放进度");
+    setFixedSize(sizeHint());
+
+    auto& commands = PlayerCommands::shared();
+    connect(this, &SongRing::circleSliderValueChange, &commands,
+            [this, &commands] { commands.sliderChangeUpdateCurrentTime(static_cast<float>(progress())); });
+    connect(this, &SongRing::valueChosen, &commands, &PlayerCommands::playSliderDidClick);
+    connect(&ZVMusicPlayer::sharedZVMusicPlayer(), &ZVMusicPlayer::bIsPlayingChanged, this,
+            &SongRing::updateDisplayLink);
+
+    zv::nowPlaying::followPosition(this, [this](const zv::nowPlaying::Position& position) {
+        setEnable(zv::nowPlaying::song() != nullptr);
+        if (!mouseDown())
+            setProgress(position.fraction);
+    });
+    CoverFeed::attach(*this, kPictureSide, [this](const QImage& cover) { updateImagelayerContent(cover); });
+}
+
+void SongRing::showEvent(QShowEvent*)
+{
+    isOnScreen_ = true;
+    updateDisplayLink();
+}
+
+void SongRing::hideEvent(QHideEvent*)
+{
+    isOnScreen_ = false;
+    updateDisplayLink();
+}
+
+void SongRing::updateDisplayLink()
+{
+    if (!isOnScreen_ || !ZVMusicPlayer::sharedZVMusicPlayer().bIsPlaying())
+        return displayLink_.stop();
+    displayLink_.startRepeating(kFrameInterval, [this] {
+        for (int step = 0; step < kStepsPerFrame; ++step)
+            updateImageLayerRotation();
+    });
+}

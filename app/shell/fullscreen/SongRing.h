@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/kit/sliders/ZVCircleSlider.h"
+#include "platform/Timer.h"
+
+/// The progress ring, bound to the player. The song's picture in its middle turns while music plays and it is visible.
+class SongRing : public ZVCircleSlider {
+    Q_OBJECT
+
+public:
+    explicit SongRing(QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void updateDisplayLink();
+
+    bool isOnScreen_ = false;
+    zv::Timer displayLink_;
+};

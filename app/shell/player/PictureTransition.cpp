@@ -1,0 +1,119 @@
+#include "app/shell/player/PictureTransition.h"
+
+#include <QPainter>
+#include <QWidget>
+
+namespace zv {
+namespace {
+
+/// From the view to the place beyond that edge where a picture is just out of sight.
+QPoint beyond(Qt::Edge edge, QSize view)
+{
+    switch (edge) {
+    case Qt::LeftEdge:
+        return {-view.width(), 0};
+    case Qt::RightEdge:
+        return {view.width(), 0};
+    case Qt::TopEdge:
+        return {0, -view.height()};
+    default:
+        return {0, view.height()};
+    }
+}
+
+} // namespace
+
+PictureTransition::PictureTransition(QWidget& view, const QColor& background)
+    : view_(view), background_(background), progress_(
+                                                [this] {
+                                                    if (!isRunning())
+                                                        previous_ = {};
+                                                    view_.update();
+                                                },
+                                                1)
+{}
+
+void PictureTransition::changeTo(const QImage& picture, Style style)
+{
+    if (!view_.isVisible())
+        return jumpTo(picture);
+    previous_ = isRunning() ? snapshot() : current_;
+    current_ = QPixmap::fromImage(picture);
+    style_ = style;
+    progress_.jumpTo(0);
+    progress_.moveTo(1, kDuration, style.kind == Kind::Fade ? QEasingCurve::InOutSine : QEasingCurve::InOutCubic);
+}
+
+void PictureTransition::jumpTo(const QImage& picture)
+{
+    progress_.jumpTo(1);
+    previous_ = {};
+    current_ = QPixmap::fromImage(picture);
+    view_.update();
+}
+
+void PictureTransition::paint(QPainter& painter) const
+{
+    if (!isRunning())
+        return paintPicture(painter, current_, 0);
+
+    const qreal done = progress_.value();
+    switch (style_.kind) {
+    case Kind::Fade:
+        paintPicture(painter, previous_, 0);
+        painter.setOpacity(done);
+        paintPicture(painter, current_, 0);
+        return painter.setOpacity(1);
+    case Kind::MoveIn:
+        paintPicture(painter, previous_, 0);
+        return paintPicture(painter, current_, 1 - done);
+    case Kind::Push:
+        paintPicture(painter, previous_, -done);
+        return paintPicture(painter, current_, 1 - done);
+    case Kind::Reveal:
+        paintPicture(painter, current_, 0);
+        return paintPicture(painter, previous_, -done);
+    }
+}
+
+QPixmap PictureTransition::snapshot() const
+{
+    QPixmap frame(pixelSizeOf(view_));
+    frame.setDevicePixelRatio(view_.devicePixelRatio());
+    QPainter painter(&frame);
+    paint(painter);
+    return frame;
+}
+
+/// `distance` counts views towards the edge that the new picture comes from.
+void PictureTransition::paintPicture(QPainter& painter, const QPixmap& picture, qreal distance) const
+{
+    // Rounded down, so that two pictures one view apart leave no seam.
+    const QPointF offset = QPointF(beyond(style_.from, view_.size())) * distance;
+    const QRect frame = view_.rect().translated(qFloor(offset.x()), qFloor(offset.y()));
+    if (picture.isNull())
+        painter.fillRect(frame, background_);
+    else
+        painter.drawPixmap(frame, picture);
+}
+
+QImage aspectFilled(const QImage& picture, QSize pixelSize)
+{
+    const QImage covering = picture.scaled(pixelSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    const QSize overhang = covering.size() - pixelSize;
+    return covering.copy({QPoint(overhang.width() / 2, overhang.height() / 2), pixelSize});
+}
+
+QImage veiled(const QImage& picture, const QColor& veil)
+{
+    QImage result = picture.convertToFormat(QImage::Format_RGB32);
+    QPainter(&result).fillRect(result.rect(), veil);
+    return result;
+}
+
+QSize pixelSizeOf(const QWidget& view)
+{
+    return view.size() * view.devicePixelRatio();
+}
+
+} // namespace zv

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/kit/theme/Glide.h"
+
+#include <QPixmap>
+#include <QPointF>
+
+class QPainter;
+class QWidget;
+
+namespace zv {
+
+/// The picture that fills a view, and its change to the next one. It repaints the view while a change runs, and costs
+/// nothing in between. Pictures should be opaque and of the view's size in pixels, which makes painting a plain copy.
+class PictureTransition {
+public:
+    static constexpr std::chrono::milliseconds kDuration{1000};
+
+    enum class Kind {
+        Fade,
+        MoveIn, ///< the new picture slides over the old
+        Push,   ///< both slide
+        Reveal, ///< the old picture slides off the new
+    };
+
+    struct Style {
+        Kind kind = Kind::Fade;
+        Qt::Edge from = Qt::RightEdge;
+
+        bool operator==(const Style&) const = default;
+    };
+
+    /// The colour fills the view until the first picture.
+    PictureTransition(QWidget& view, const QColor& background);
+
+    /// Starts from what is on show, also in the middle of another change. A hidden view takes the picture at once.
+    void changeTo(const QImage& picture, Style style);
+    void fadeTo(const QImage& picture) { changeTo(picture, {}); }
+    /// Ends any change and shows the picture at once.
+    void jumpTo(const QImage& picture);
+
+    [[nodiscard]] bool isRunning() const { return progress_.isRunning(); }
+    [[nodiscard]] Style style() const { return style_; }
+
+    void paint(QPainter& painter) const;
+
+private:
+    [[nodiscard]] QPixmap snapshot() const;
+    void paintPicture(QPainter& painter, const QPixmap& picture, qreal distance) const;
+
+    QWidget& view_;
+    QColor background_;
+    QPixmap previous_;
+    QPixmap current_;
+    Style style_;
+    Glide progress_;
+};
+
+/// The middle of the picture, scaled so that it fills exactly this size.
+[[nodiscard]] QImage aspectFilled(const QImage& picture, QSize pixelSize);
+
+/// The picture, made opaque, under a translucent colour.
+[[nodiscard]] QImage veiled(const QImage& picture, const QColor& veil);
+
+[[nodiscard]] QSize pixelSizeOf(const QWidget& view);
+
+} // namespace zv
