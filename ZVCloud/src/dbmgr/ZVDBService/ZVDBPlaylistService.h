@@ -82,6 +82,10 @@ public:
     [[nodiscard]] bool HasSameMusic(qint64 list, SongKind kind, qint64 rid, const QString& title,
                                     const QString& artist) const;
     [[nodiscard]] bool HasMusicRid(qint64 list, qint64 rid) const { return musics()->HasRid(list, rid); }
+    /// The ids of all the list's songs, in no particular order.
+    [[nodiscard]] Rows<qint64> GetPlaylistRids(qint64 list) const { return musics()->GetRids(list); }
+    /// The ids of those that the service knows, in list order.
+    [[nodiscard]] Rows<qint64> GetPlaylistServiceRids(qint64 list) const { return musics()->GetServiceRids(list); }
     [[nodiscard]] Rows<qint64> GetPlaylistIdsByRid(qint64 rid) const { return musics()->GetPlaylistIdsByRid(rid); }
     [[nodiscard]] Rows<qint64> GetPlaylistIdsByResKey(qint64 resKey) const;
     [[nodiscard]] qint64 GetMaxMusicId(qint64 list) const { return musics()->GetMaxId(list); }

@@ -254,6 +254,19 @@ Rows<qint64> ZVDaoPlaylistMusics::GetPlaylistIdsByRid(qint64 rid) const
                     rid);
 }
 
+Rows<qint64> ZVDaoPlaylistMusics::GetRids(qint64 list) const
+{
+    return db_.rows(zv::sqlite::firstColumn<qint64>, "SELECT rid FROM playlistMusics WHERE playlist_id = ?", list);
+}
+
+Rows<qint64> ZVDaoPlaylistMusics::GetServiceRids(qint64 list) const
+{
+    return db_.rows(
+        zv::sqlite::firstColumn<qint64>,
+        "SELECT rid FROM playlistMusics WHERE playlist_id = ? AND rid != -1 AND type NOT IN (?, ?, ?) ORDER BY id",
+        list, SongKind::LocalFile, SongKind::Library, SongKind::WiFi);
+}
+
 qint64 ZVDaoPlaylistMusics::GetMaxId(qint64 list) const
 {
     return db_.value<qint64>("SELECT MAX(id) FROM playlistMusics WHERE playlist_id = ?", list).value_or(0);

@@ -50,6 +50,8 @@ public:
     [[nodiscard]] Rows<qint64> GetPlaylistIdsByResKey(qint64 resKey) const;
     /// One id per row, so a list that holds the song twice comes twice.
     [[nodiscard]] Rows<qint64> GetPlaylistIdsByRid(qint64 rid) const;
+    [[nodiscard]] Rows<qint64> GetRids(qint64 list) const;
+    [[nodiscard]] Rows<qint64> GetServiceRids(qint64 list) const;
     /// 0 for an empty list.
     [[nodiscard]] qint64 GetMaxId(qint64 list) const;
 };

@@ -76,8 +76,8 @@ private:
 
     std::optional<MediaItemList> items_;
     int contentRef_ = 0;
-    /// Whether `loadContents` made the model keep its own copy of the songs.
-    bool holdsModelSongs_ = false;
+    /// Makes the model keep its own copy of the songs, so that its positions stay those of `items_`.
+    std::shared_ptr<const void> modelSongs_;
     /// Those that are a MediaPlaylist come first.
     QList<PlaylistObserver*> observers_;
 };
