@@ -1,0 +1,124 @@
+#include "catalogue/pictures/ArtistBIgPictureSource.h"
+
+#include "tests/ZVCloud/src/catalogue/CatalogueFixture.h"
+#include "tests/support/ManualClock.h"
+
+#include <QImage>
+#include <QJsonDocument>
+
+namespace {
+
+using Code = ArtistBIgPictureParam::Code;
+using Result = ArtistBIgPictureSource::Result;
+using test::Fault;
+using test::landmark::kFirstSong;
+
+class BigPictures : public test::CatalogueFixture {
+protected:
+    Result request(qint64 songId, QObject* asker = nullptr, const QString& artist = "歌手")
+    {
+        const MediaItemPtr song = MediaItemInfo::mediaItemInfoWithType(MediaType::Online);
+        song->persistentId = songId;
+        return ArtistBIgPictureSource::instance().requestPicture(
+            artist, song, true, 0, {asker ? asker : &owner, [this](const auto& answer) { answers.append(answer); }});
+    }
+
+    /// The codes of the next answers.
+    QList<Code> awaitAnswers(qsizetype count)
+    {
+        answers.clear();
+        EXPECT_TRUE(test::waitUntil([&] { return answers.size() >= count; }));
+        test::settle();
+        QList<Code> codes;
+        for (const ArtistBIgPictureParam& answer : answers)
+            codes.append(answer.errCode);
+        return codes;
+    }
+
+    /// Makes the list name pictures "shot/0.jpg", "shot/1.jpg", ..., which the service does not have.
+    void listPictures(int count)
+    {
+        QJsonArray list{"junk", QJsonObject{{"url", "file:///etc/passwd"}}};
+        for (int i = 0; i < count; ++i)
+            list.append(QJsonObject{{"url", service.url(QString("shot/%1.jpg").arg(i))}});
+        answerWith("big_pic", QJsonDocument(QJsonObject{{"array", list}}).toJson());
+    }
+
+    QObject owner;
+    QList<ArtistBIgPictureParam> answers;
+};
+
+TEST_F(BigPictures, AreReusedForAWeekWhileTheirFilesLast)
+{
+    test::ManualClock clock;
+    const auto listRequestsAfterLoad = [&] {
+        request(kFirstSong);
+        EXPECT_EQ(awaitAnswers(1), QList{Code::Ready});
+        return service.requests("big_pic").size();
+    };
+    EXPECT_EQ(listRequestsAfterLoad(), 1);
+    const QStringList files = answers.at(0).files;
+    ASSERT_GT(files.size(), 1);
+    for (const QString& file : files)
+        EXPECT_FALSE(QImage(file).isNull());
+
+    clock.setNow(zv::Clock::now().addDays(6));
+    EXPECT_EQ(listRequestsAfterLoad(), 1);
+    EXPECT_EQ(answers.at(0).files, files);
+
+    clock.setNow(zv::Clock::now().addDays(2));
+    EXPECT_EQ(listRequestsAfterLoad(), 2);
+
+    ASSERT_TRUE(QFile::remove(answers.at(0).files.last()));
+    EXPECT_EQ(listRequestsAfterLoad(), 3);
+}
+
+TEST_F(BigPictures, OnlyTheNewestRequestWaitsAndItStartsAfterAFailure)
+{
+    service.addFault({.match = "big_pic", .kind = Fault::Kind::Fail, .times = 1});
+    EXPECT_EQ(request(kFirstSong), Result::Queued);
+    EXPECT_EQ(request(kFirstSong), Result::AlreadyRequested);
+    EXPECT_EQ(request(kFirstSong, nullptr, ""), Result::NoArtist);
+    EXPECT_EQ(request(kFirstSong + 1), Result::Queued);
+    EXPECT_EQ(request(kFirstSong + 2), Result::Queued);
+
+    ASSERT_EQ(awaitAnswers(2), (QList{Code::Failed, Code::Ready}));
+    EXPECT_EQ(answers[1].mediaItem->persistentId, kFirstSong + 2);
+}
+
+TEST_F(BigPictures, AFailedPictureIsReportedAndLeftOut)
+{
+    listPictures(7);
+    service.addFault({.match = "shot/", .kind = Fault::Kind::Reply, .times = 4, .body = "picture"});
+    request(kFirstSong);
+    ASSERT_EQ(awaitAnswers(2), (QList{Code::PictureFailed, Code::Ready}));
+    EXPECT_EQ(answers[1].files.size(), 4);
+    EXPECT_EQ(service.requests("shot/").size(), 5);
+}
+
+TEST_F(BigPictures, WithoutAnyPictureNothingIsReady)
+{
+    listPictures(2);
+    request(kFirstSong);
+    EXPECT_EQ(awaitAnswers(2), (QList{Code::PictureFailed, Code::PictureFailed}));
+
+    listPictures(0);
+    request(kFirstSong);
+    EXPECT_EQ(awaitAnswers(1), QList{Code::Failed});
+
+    answerWith("big_pic", "{}");
+    request(kFirstSong);
+    EXPECT_EQ(awaitAnswers(1), QList{Code::NoPictures});
+}
+
+TEST_F(BigPictures, GoToALaterAskerWhenTheFirstIsGone)
+{
+    {
+        QObject closedWindow;
+        request(kFirstSong, &closedWindow);
+    }
+    request(kFirstSong);
+    EXPECT_EQ(awaitAnswers(1), QList{Code::Ready});
+}
+
+} // namespace
