@@ -16,6 +16,9 @@ MediaPlaylistPtr createPlaylistWithItems(const QString& name, const OnlineMediaI
 
 bool addItemsToPlaylist(qint64 playlistId, const OnlineMediaItemList& items, QWidget* window);
 
+/// Lets a signed-in listener pick a list or name a new one, and adds the songs to it.
+void chooseListAndAdd(const OnlineMediaItemList& items, QWidget* window);
+
 /// Answers how many songs went, and shows no message. The positions are those of the stored list at this moment.
 int deleteItemsFromPlaylist(qint64 playlistId, QList<int> positions);
 /// The same by the songs themselves: for rows that were shown earlier, which a synchronisation may have moved.

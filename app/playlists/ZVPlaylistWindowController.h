@@ -9,7 +9,12 @@
 #include <QJsonObject>
 #include <QWidget>
 
-class PlaylistPanel;
+class PlaylistChooser;
+class PlaylistNameForm;
+
+namespace zv {
+class Sheet;
+}
 
 /// The small window in which the listener picks the list that songs go to, or names a new one. It adds nothing
 /// itself: the caller hears the choice and carries it out (app/playlists/PlaylistEdits.h).
@@ -21,7 +26,6 @@ public:
 
     static ZVPlaylistWindowController& shareWindowController() { return zv::shared<ZVPlaylistWindowController>(); }
 
-    ZVPlaylistWindowController();
     ~ZVPlaylistWindowController() override;
 
     /// Any widget of the window to attach to.
@@ -40,15 +44,17 @@ public:
                                  zv::Callback<zv::http::Reply> handler);
 
 private:
-    void makePanel();
-    void hidePanel();
+    void makeSheet();
+    void updateUILocation(bool createPlaylist);
     void chooseNewList();
     void finishEditPlaylistName(const QString& typed);
     void finish(const MediaPlaylistPtr& list, const QString& newName = {});
 
     QPointer<QWidget> parentsWindow_;
-    QPointer<PlaylistPanel> panel_;
-    QPointer<QWidget> coverView_;
+    /// Owns the two panels, and dies with the parent window.
+    QPointer<zv::Sheet> sheet_;
+    PlaylistChooser* playlistScrollView_ = nullptr;
+    PlaylistNameForm* editNameView_ = nullptr;
     SelectedBlock selectedBlock_;
     zv::Latest nameCheck_;
     bool isAblumn_ = false;

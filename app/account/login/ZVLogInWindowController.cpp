@@ -121,7 +121,7 @@ void ZVLogInWindowController::setwindowFrameWithLoginUIType(LoginUIType type)
     };
     const Page& page = pages.at(type);
     gIsChildPanelShown = true;
-    sheet_->showPanel(page.panel, page.size);
+    sheet_->showPanel(page.panel, page.size, page.panel->backgroundColor());
     if (page.provider)
         thirdparyLoginView_->updateWebViewWith(*page.provider);
 }

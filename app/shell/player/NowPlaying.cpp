@@ -5,6 +5,9 @@
 #include "app/playback/ZVPlayList.h"
 #include "app/shell/player/PlayerCommands.h"
 #include "comm/text/StringHelpers.h"
+#include "app/foundation/ZVLocalDefaultsConfig.h"
+#include "app/library/ZVDataManager.h"
+#include "sync/mirror/CPlaylistManager.h"
 
 #include <QFile>
 
@@ -45,6 +48,17 @@ QString artist()
 bool isServiceSong()
 {
     return song() && song()->mediaType() != MediaType::ITunes;
+}
+
+bool isLiked()
+{
+    return song() && ZVLocalDefaultsConfig::defaultLocalDefaultsConfig().logIn() &&
+           CPlaylistManager::Instance().IsFavorite(song()->persistentId());
+}
+
+bool isDownloaded()
+{
+    return isServiceSong() && ZVDataManager::dataManager().isDownLoadedItem(song()->persistentId());
 }
 
 void followSong(QObject* owner, const std::function<void()>& observer)

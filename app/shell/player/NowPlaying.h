@@ -19,6 +19,8 @@ namespace zv::nowPlaying {
 
 /// Whether the current song can be liked, shared, downloaded and listed, as one of the listener's own cannot.
 [[nodiscard]] bool isServiceSong();
+[[nodiscard]] bool isLiked();
+[[nodiscard]] bool isDownloaded();
 
 struct Position {
     float fraction = 0;

@@ -2,6 +2,15 @@
 
 #include "app/foundation/ClickGuard.h"
 #include "app/playback/ZVMusicPlayer.h"
+#include "app/account/SignInPrompts.h"
+#include "app/foundation/NotificationNames.h"
+#include "app/kit/overlays/ZVHudAlert.h"
+#include "app/library/ZVDataManager.h"
+#include "app/paid/ZVMusicFeeManager.h"
+#include "app/shell/player/NowPlaying.h"
+#include "comm/appinfo/CAppInfo.h"
+#include "platform/Notifications.h"
+#include "sync/mirror/CPlaylistManager.h"
 
 namespace {
 
@@ -15,6 +24,11 @@ ZVMusicPlayer& player()
 void changeVolumeBy(float step)
 {
     player().setVolume(std::clamp(player().volume() + step, 0.0F, 1.0F));
+}
+
+void tell(const QString& message)
+{
+    ZVHudAlert::alertWithMessage(message, ZVHudAlert::Type::Info);
 }
 
 } // namespace
@@ -71,6 +85,37 @@ void PlayerCommands::playSliderDidClick(float fraction)
     player().seekItemPositionWith(fraction);
 }
 
-void PlayerCommands::favorityClick() {}
+void PlayerCommands::favorityClick()
+{
+    const OnlineMediaItemPtr song = zv::nowPlaying::song();
+    if (!song || !SignInPrompts::instance().requireSignIn("登录后喜欢的歌曲才能被记录哟！"))
+        return;
 
-void PlayerCommands::downloadClick() {}
+    auto& lists = CPlaylistManager::Instance();
+    const bool wasLiked = lists.IsFavorite(song->persistentId());
+    const bool changed = wasLiked ? lists.RemoveFromFavorites(song->itemInfo)
+                                  : lists.AddToFavorites(song->itemInfo) == FavoritesResult::Added;
+    if (wasLiked)
+        tell(changed ? "取消喜欢成功!" : "取消喜欢失败!");
+    else
+        tell(changed ? "成功添加到'我喜欢听'列表中，请在'我的歌单'里面查看!" : "添加失败!");
+    if (changed)
+        zv::notifications::post(ZVNotificatonMyFavoriteState);
+}
+
+void PlayerCommands::downloadClick()
+{
+    if (!CAppInfo::IsNetworkReachable()) {
+        ZVHudAlert::alertWithMessage("无法连接网络，操作失败。", ZVHudAlert::Type::Error);
+        return;
+    }
+    const OnlineMediaItemPtr song = zv::nowPlaying::song();
+    if (!song)
+        return;
+    if (ZVDataManager::dataManager().isDownLoadedOrDownLoading(song->persistentId()))
+        tell("已加入下载列表!");
+    else if (song->isDownload() != 0 || song->copyrightFlag() != 0)
+        tell("该歌曲暂不支持下载，试试其他歌曲吧。");
+    else
+        ZVMusicFeeManager::instance().downloadMediaInfos({song});
+}

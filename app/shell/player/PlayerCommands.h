@@ -33,6 +33,4 @@ public:
 Q_SIGNALS:
     void positionPreviewed(float fraction);
 
-    /// The listener has agreed to sign in.
-    void logInRequested();
 };

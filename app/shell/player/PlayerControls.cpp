@@ -2,7 +2,6 @@
 
 #include "app/foundation/NotificationNames.h"
 #include "app/foundation/ToolTips.h"
-#include "app/foundation/ZVLocalDefaultsConfig.h"
 #include "app/kit/buttons/ZVButton.h"
 #include "app/kit/sliders/ZVSlider.h"
 #include "app/playback/ZVMusicPlayer.h"
@@ -101,8 +100,7 @@ ZVButton* likeButton()
     auto* button =
         commandButton("btnMyFavority", "index_like_before", "FAVORITY_BUTTON_TOOLTIPS", &PlayerCommands::favorityClick);
     const auto update = [button] {
-        const bool liked = false; // SYNC
-        button->setImageName(liked ? "index_like_after" : "index_like_before");
+        button->setImageName(nowPlaying::isLiked() ? "index_like_after" : "index_like_before");
         button->setEnabled(nowPlaying::isServiceSong());
     };
     notifications::observe(ZVNotificatonMyFavoriteState, button, update);

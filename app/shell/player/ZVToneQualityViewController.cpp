@@ -5,6 +5,7 @@
 #include "app/kit/Theme.h"
 #include "app/kit/theme/Painting.h"
 #include "app/shell/player/NowPlaying.h"
+#include "fee/SongRights.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
@@ -105,5 +106,5 @@ void ZVToneQualityViewController::selectMusicQuality(AudioQuality quality)
 {
     ZVLocalDefaultsConfig::defaultLocalDefaultsConfig().setPlaybackAudioQuality(qToUnderlying(quality));
     const auto song = nowPlaying::song();
-    Q_EMIT musicQualityChange(!song || song->chargeStatus() == 0 /* PAID */);
+    Q_EMIT musicQualityChange(!song || song->chargeStatus() == 0 || canPlayMediaItem(song));
 }

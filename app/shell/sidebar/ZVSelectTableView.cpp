@@ -5,6 +5,8 @@
 #include "app/kit/buttons/ZVButton.h"
 #include "app/shell/sidebar/TitleEditor.h"
 #include "app/shell/sidebar/ZVSelectTabCellView.h"
+#include "app/songs/share/ZVShareManager.h"
+#include "sync/sheets/ZVCollectSheetorMgr.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
@@ -132,24 +134,20 @@ void ZVSelectTableView::contextMenuEvent(QContextMenuEvent* event)
 
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const auto add = [this](QMenu* to, const QString& title, const QString& name, auto action) {
-        to->addAction(title, this, action)->setObjectName(name);
+    const auto add = [this, menu](const QString& title, const QString& name, auto action) {
+        menu->addAction(title, this, action)->setObjectName(name);
     };
     const auto remove = [this, list] { Q_EMIT removalRequested(list); };
     if (rows_->at(index.row()).menuType == TabBarRowModel::MenuType::UserList) {
         menu->setObjectName("menuAdd");
-        add(menu, "重命名", "editPlayList", [this, list] { editRow(rows_->rowOf(list)); });
-        add(menu, "删除歌单", "deletePlayList", remove);
+        add("重命名", "editPlayList", [this, list] { editRow(rows_->rowOf(list)); });
+        add("删除歌单", "deletePlayList", remove);
     } else {
         menu->setObjectName("menuCollect");
-        QMenu* share = menu->addMenu("分享");
-        const auto shareTo = [this, list](ShareTarget target) {
-            return [this, list, target] { Q_EMIT shareRequested(list, target); };
-        };
-        add(share, "新浪微博", "shareSinaWeibo", shareTo(ShareTarget::SinaWeibo));
-        add(share, "腾讯微博", "shareTencentWeibo", shareTo(ShareTarget::TencentWeibo));
-        add(share, "复制链接", "shareCopy", shareTo(ShareTarget::CopyLink));
-        add(menu, "取消收藏", "deleteCollectSongList", remove);
+        const QList<ZVSongSheetInfo> sheets = ZVCollectSheetorMgr::shareIns().loadCollectedSheetlist();
+        if (const auto sheet = std::ranges::find(sheets, list.id, &ZVSongSheetInfo::id); sheet != sheets.end())
+            ZVShareManager::addShareMenu(*menu, this, *sheet);
+        add("取消收藏", "deleteCollectSongList", remove);
     }
 
     menuRow_ = index;

@@ -12,8 +12,6 @@ class ZVSelectTableView : public ZVTableView {
     Q_OBJECT
 
 public:
-    enum class ShareTarget { TencentWeibo = 0, SinaWeibo = 1, CopyLink = 2 };
-
     explicit ZVSelectTableView(QWidget* parent = nullptr);
 
     [[nodiscard]] SidebarModel& rows() const { return *rows_; }
@@ -40,7 +38,6 @@ Q_SIGNALS:
     void songPlaylistNameEditFinish(const QPersistentModelIndex& row, const QString& text);
     /// From the row's menu or a deleting key: delete the playlist, or stop collecting the list.
     void removalRequested(ListKey list);
-    void shareRequested(ListKey list, ZVSelectTableView::ShareTarget target);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -3,12 +3,14 @@
 #include "app/pages/base/ZVViewController.h"
 #include "app/pages/rank/ZVRankListViewController.h"
 #include "app/pages/recommend/ZVRecommendViewController.h"
+#include "app/paid/Refusal.h"
 #include "app/playback/ZVCollectionMusicManager.h"
 #include "app/playback/ZVMusicPlayer.h"
 #include "app/playback/ZVPlayList.h"
 #include "app/playback/ZVRadioManager.h"
 #include "app/shell/sidebar/ZVSelectTableView.h"
 #include "app/shell/window/ContentPane.h"
+#include "app/storage/ZVXKDBManager.h"
 #include "catalogue/items/ArtistItems.h"
 #include "catalogue/items/CollectionItems.h"
 
@@ -84,6 +86,8 @@ void PageRouter::showSearchViewByKey(const QString&) {}
 
 void PageRouter::playSong(const OnlineMediaItemPtr& song)
 {
+    if (!zv::canPlayOrRefuse(&mainBox_, song))
+        return;
     auto& player = ZVMusicPlayer::sharedZVMusicPlayer();
     auto& queue = ZVPlayList::sharedZVPlayList();
     // While a station plays, the queue would add the song to the station's list.
@@ -92,6 +96,7 @@ void PageRouter::playSong(const OnlineMediaItemPtr& song)
         player.setPlayListType(PlayListType::Ordinary);
     }
     queue.addItem(song);
+    ZVXKDBManager::sharedZVXKDBManager().insertValueDB({song});
     player.playItemIndex(static_cast<int>(queue.getItemsListArray().lastIndexOf(song)), false);
 }
 
@@ -107,12 +112,18 @@ void PageRouter::nextView()
         showCurrentEntry();
 }
 
+void PageRouter::markCurrentRow()
+{
+    if (const ZVSelectModel* entry = history_.current())
+        sidebar_.markRow(entry->object ? sidebar_.rows().rowOf(*entry->object) : entry->modelID);
+}
+
 void PageRouter::bindCurrentPageTo(ListKey list)
 {
     if (ZVSelectModel* entry = history_.current()) {
         entry->object = list;
         entry->modelID = ZVSelectModel::kDetail;
-        sidebar_.markRow(sidebar_.rows().rowOf(list));
+        markCurrentRow();
     }
 }
 
@@ -145,7 +156,7 @@ void PageRouter::showCurrentEntry()
     const ZVSelectModel* entry = history_.current();
     if (!entry)
         return;
-    sidebar_.markRow(entry->object ? sidebar_.rows().rowOf(*entry->object) : entry->modelID);
+    markCurrentRow();
     if (mainBox_.contentView() != entry->viewController.get()) {
         mainBox_.setContentView(entry->viewController.get());
         Q_EMIT pageShown();

@@ -23,6 +23,8 @@ public:
     void previousView();
     void nextView();
 
+    /// Puts the sidebar's mark on the row of the page on show, wherever that row now is.
+    void markCurrentRow();
     /// The page on show has become one of the listener's lists, whose row is marked from now on.
     void bindCurrentPageTo(ListKey list);
     /// A playlist is gone, and back must not lead to it.

@@ -5,6 +5,8 @@
 #include "app/kit/sliders/ZVSlider.h"
 #include "app/kit/text/Label.h"
 #include "app/kit/views/ZVSelectTabView.h"
+#include "app/library/DownloadItemInfo.h"
+#include "app/playlists/PlaylistEdits.h"
 #include "app/shell/player/NowPlaying.h"
 #include "app/shell/player/PlayerCommands.h"
 #include "app/shell/player/PlayerControls.h"
@@ -82,7 +84,7 @@ PlayBar::PlayBar(QWidget* parent)
     row->addLayout(makeButtonRow());
 
     connect(btnDownload_, &ZVButton::clicked, &PlayerCommands::shared(), &PlayerCommands::downloadClick);
-    connect(btnAddToPlaylist_, &ZVButton::clicked, this, &PlayBar::addToPlaylistClicked);
+    connect(btnAddToPlaylist_, &ZVButton::clicked, this, [this] { chooseListAndAdd({nowPlaying::song()}, this); });
     connect(btnShare_, &ZVButton::clicked, this, [this] {
         if (const OnlineMediaItemPtr song = nowPlaying::song())
             ZVShareManager::shareManager().showSharePicker(btnShare_, song);
@@ -90,6 +92,8 @@ PlayBar::PlayBar(QWidget* parent)
     connect(btnLyric_, &ZVButton::clicked, this, &PlayBar::lyricClicked);
     connect(btnPlaylist_, &ZVButton::clicked, this, &PlayBar::songListShowOrHidden);
     nowPlaying::followSong(this, [this] { updateSongButtons(); });
+    for (const char* name : {ZVDownloadFinish, kDownloadedDeleteObject})
+        notifications::observe(name, this, [this] { updateSongButtons(); });
 }
 
 void PlayBar::setLyricShown(bool shown)
@@ -170,7 +174,7 @@ QBoxLayout* PlayBar::makeButtonRow()
 void PlayBar::updateSongButtons()
 {
     const bool isServiceSong = nowPlaying::isServiceSong();
-    const bool isDownloaded = false; // LIBRARY
+    const bool isDownloaded = nowPlaying::isDownloaded();
     for (ZVButton* button : {btnDownload_, btnAddToPlaylist_, btnShare_})
         button->setEnabled(isServiceSong);
     btnDownload_->setImageName(isDownloaded ? "index_downloaded" : "index_download");

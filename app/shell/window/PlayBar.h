@@ -23,7 +23,6 @@ public:
 Q_SIGNALS:
     void coverClicked();
     void lyricClicked();
-    void addToPlaylistClicked();
 
 private:
     QWidget* makeCover();

@@ -20,7 +20,8 @@
 ZVMainWindowController::ZVMainWindowController()
     : searchField_(new zv::SearchField), windowTitleView_(new HeaderBar(searchField_, menu_)),
       tableBarView_(new ZVSelectTableView), mainBox_(new ContentPane), bottomView_(new PlayBar),
-      router_(*mainBox_, *tableBarView_), modes_(window_, menu_), lyrics_(*mainBox_)
+      router_(*mainBox_, *tableBarView_), modes_(window_, menu_), lyrics_(*mainBox_),
+ lists_(*tableBarView_, router_), editor_(*tableBarView_, router_), account_(window_, *windowTitleView_, lists_, router_, modes_)
 {
     layOutWindow();
     connectParts();
@@ -39,6 +40,8 @@ void ZVMainWindowController::initMainWindowInfo()
 {
     tableBarView_->selectRow(SidebarRow::kRecommend);
     windowTitleView_->setFocus();
+    account_.start();
+    lists_.reloadMyCollectSheetlist();
 }
 
 void ZVMainWindowController::layOutWindow()
@@ -65,6 +68,9 @@ void ZVMainWindowController::connectParts()
     connect(searchField_, &zv::SearchField::searchRequested, &router_, &PageRouter::showSearchViewByKey);
     connect(windowTitleView_, &HeaderBar::showMiniWindow, &modes_, &WindowModes::showMiniWindow);
     connect(bottomView_, &PlayBar::coverClicked, &modes_, &WindowModes::toggleFullScreen);
+    connect(tableBarView_, &ZVSelectTableView::logInNeeded, &account_, &AccountHooks::userLogInIfOnline);
+    connect(&account_, &AccountHooks::preferencesRequested, menu_.action(AppMenu::Command::Preferences),
+            &QAction::trigger);
 
     connect(&router_, &PageRouter::historyChanged, this, [this] {
         windowTitleView_->setHistoryState(router_.history().canGoBack(), router_.history().canGoForward());
@@ -104,6 +110,7 @@ void ZVMainWindowController::connectMenu()
     bind(Command::Mute, commands, &PlayerCommands::volumnMute);
     bind(Command::MiniMode, &modes_, &WindowModes::miniModeOrDefaultMode);
     bind(Command::FullScreen, &modes_, &WindowModes::toggleFullScreen);
+    bind(Command::SignOut, &account_, &AccountHooks::signOut);
     bind(Command::Quit, this, [] { QCoreApplication::exit(); });
     menu_.addShortcutsTo(window_);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/shell/account/AccountHooks.h"
+#include "app/shell/sidebar/PlaylistEditor.h"
+#include "app/shell/sidebar/SidebarLists.h"
 #include "app/shell/window/AppMenu.h"
 #include "app/shell/window/LyricPresenter.h"
 #include "app/shell/window/PageRouter.h"
@@ -29,6 +32,7 @@ public:
     [[nodiscard]] const AppMenu& appMenu() const { return menu_; }
     [[nodiscard]] WindowModes& windowModes() { return modes_; }
     [[nodiscard]] PageRouter& router() { return router_; }
+    [[nodiscard]] AccountHooks& accountHooks() { return account_; }
 
 private:
     void layOutWindow();
@@ -49,4 +53,7 @@ private:
     PageRouter router_;
     WindowModes modes_;
     LyricPresenter lyrics_;
+    SidebarLists lists_;
+    PlaylistEditor editor_;
+    AccountHooks account_;
 };

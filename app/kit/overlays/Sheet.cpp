@@ -1,11 +1,12 @@
-#include "app/account/login/LoginSheet.h"
+#include "app/kit/overlays/Sheet.h"
 
-#include "app/account/login/LoginPanel.h"
 #include "app/kit/buttons/ZVButton.h"
 #include "app/kit/theme/Painting.h"
 
 #include <QKeyEvent>
 #include <QPainter>
+
+namespace zv {
 
 namespace {
 
@@ -16,42 +17,64 @@ constexpr int kCloseInset = 8;
 
 } // namespace
 
-LoginSheet::LoginSheet(QWidget* parent)
-    : QWidget(parent), closeButton_(new ZVButton("panel_close", "closeWindow", "关闭", this))
+Sheet::Sheet(const QString& objectName, const QString& title, QWidget* parent)
+    : QWidget(parent), closeButton_(new ZVButton("panel_close", "closeWindow", "关闭", this)),
+      cardHeight_([this] { arrange(); })
 {
-    setObjectName("loginWindow");
-    setAccessibleName("登录");
+    setObjectName(objectName);
+    setAccessibleName(title);
+    setWindowTitle(title);
+    setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_NoMousePropagation);
     setFocusPolicy(Qt::ClickFocus);
     hide();
     closeButton_->setFixedSize(kCloseSide, kCloseSide);
-    connect(closeButton_, &QAbstractButton::clicked, this, &LoginSheet::closeRequested);
+    connect(closeButton_, &QAbstractButton::clicked, this, &Sheet::closeRequested);
     if (parent)
         parent->installEventFilter(this);
 }
 
-void LoginSheet::showPanel(LoginPanel* panel, QSize size)
+void Sheet::showPanel(QWidget* panel, QSize size, const QColor& background)
 {
-    if (isHidden())
-        focusBefore_ = window()->focusWidget();
-    cardSize_ = size;
-    setGeometry(parentWidget() ? parentWidget()->rect() : QRect(pos(), size));
-    show();
-    raise();
+    cardWidth_ = size.width();
+    background_ = background;
+    if (isHidden() || isWindow() || resizeTime_.count() == 0)
+        cardHeight_.jumpTo(size.height());
+    else
+        cardHeight_.moveTo(size.height(), resizeTime_);
+    open(size);
     // Holding the focus here keeps it from wandering behind the veil when the last panel hides.
     setFocus();
     removePanel();
 
     panel_ = panel;
     arrange();
-    panel->setInWindow(true);
+    panelTurned(*panel, true);
     panel->show();
     panel->setFocus();
     closeButton_->raise();
-    update();
 }
 
-void LoginSheet::dismiss()
+void Sheet::open(QSize cardSize)
+{
+    const QWidget* host = parentWidget();
+    if (isHidden()) {
+        focusBefore_ = host ? host->window()->focusWidget() : nullptr;
+        const bool fits = host && host->size().expandedTo(cardSize) == host->size();
+        setWindowFlags(fits ? Qt::Widget : Qt::Dialog);
+        closeButton_->setVisible(fits);
+    }
+    if (isWindow()) {
+        setFixedSize(cardSize);
+    } else {
+        setFixedSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setGeometry(host->rect());
+    }
+    show();
+    raise();
+}
+
+void Sheet::dismiss()
 {
     if (focusBefore_ && !isHidden())
         focusBefore_->setFocus();
@@ -59,15 +82,15 @@ void LoginSheet::dismiss()
     removePanel();
 }
 
-void LoginSheet::removePanel()
+void Sheet::removePanel()
 {
-    if (LoginPanel* panel = std::exchange(panel_, nullptr)) {
+    if (QWidget* panel = std::exchange(panel_, nullptr)) {
         panel->hide();
-        panel->setInWindow(false);
+        panelTurned(*panel, false);
     }
 }
 
-bool LoginSheet::event(QEvent* event)
+bool Sheet::event(QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
@@ -87,14 +110,14 @@ bool LoginSheet::event(QEvent* event)
     return true;
 }
 
-bool LoginSheet::eventFilter(QObject*, QEvent* event)
+bool Sheet::eventFilter(QObject*, QEvent* event)
 {
-    if (event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Resize && !isWindow())
         setGeometry(parentWidget()->rect());
     return false;
 }
 
-bool LoginSheet::focusNextPrevChild(bool next)
+bool Sheet::focusNextPrevChild(bool next)
 {
     if (isHidden())
         return QWidget::focusNextPrevChild(next);
@@ -111,30 +134,40 @@ bool LoginSheet::focusNextPrevChild(bool next)
     return true;
 }
 
-void LoginSheet::paintEvent(QPaintEvent*)
+void Sheet::closeEvent(QCloseEvent* event)
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), kVeil);
-    if (!panel_)
-        return;
-    zv::paintShadow(painter, card(), zv::theme::kRadiusLarge, kShadowSpread);
-    zv::paintRoundedBox(painter, card(), zv::theme::kRadiusLarge, panel_->backgroundColor());
+    event->ignore();
+    Q_EMIT closeRequested();
 }
 
-void LoginSheet::resizeEvent(QResizeEvent*)
+void Sheet::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), isWindow() ? background_ : kVeil);
+    if (!panel_ || isWindow())
+        return;
+    paintShadow(painter, card(), theme::kRadiusLarge, kShadowSpread);
+    paintRoundedBox(painter, card(), theme::kRadiusLarge, background_);
+}
+
+void Sheet::resizeEvent(QResizeEvent*)
 {
     arrange();
 }
 
-QRect LoginSheet::card() const
+QRect Sheet::card() const
 {
-    const QSize room = (size() - cardSize_) / 2;
-    return {QPoint(room.width(), room.height()), cardSize_};
+    const QSize cardSize(cardWidth_, qRound(cardHeight_.value()));
+    const QSize room = (size() - cardSize) / 2;
+    return {QPoint(room.width(), room.height()), cardSize};
 }
 
-void LoginSheet::arrange()
+void Sheet::arrange()
 {
     if (panel_)
         panel_->setGeometry(card());
     closeButton_->move(card().x() + card().width() - kCloseSide - kCloseInset, card().y() + kCloseInset);
+    update();
 }
+
+} // namespace zv

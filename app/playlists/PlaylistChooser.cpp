@@ -1,0 +1,60 @@
+#include "app/playlists/PlaylistChooser.h"
+
+#include "app/account/login/PanelParts.h"
+#include "app/foundation/TextCleaner.h"
+#include "app/kit/scrolling/ZVTableView.h"
+#include "app/playlists/ZVFilletTableCellView.h"
+#include "sync/mirror/CPlaylistManager.h"
+
+#include <QStandardItemModel>
+
+namespace {
+
+constexpr QMargins kMargins{0, 20, 0, 12};
+constexpr int kGap = 12;
+
+} // namespace
+
+PlaylistChooser::PlaylistChooser()
+    : playlistTableView_(new ZVTableView), rows_(new QStandardItemModel(this)),
+      cells_(new ZVFilletTableCellView(*playlistTableView_))
+{
+    setObjectName("playlistScrollView");
+    playlistTableView_->setObjectName("playlistTableView");
+    playlistTableView_->setAccessibleName("歌单");
+    playlistTableView_->setModel(rows_);
+    playlistTableView_->setItemDelegate(cells_);
+    playlistTableView_->setSelectionMode(QAbstractItemView::SingleSelection);
+    playlistTableView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(kMargins);
+    column->setSpacing(kGap);
+    column->addWidget(zv::login::makeHeading("添加到"));
+    column->addWidget(playlistTableView_, 1);
+
+    connect(playlistTableView_, &ZVTableView::clicked, this, [this](const QModelIndex& row) {
+        if (const MediaPlaylistPtr list = ZVFilletTableCellView::mediaPlaylistData(row))
+            Q_EMIT listChosen(list);
+        else
+            Q_EMIT newListChosen();
+    });
+}
+
+void PlaylistChooser::reload()
+{
+    auto& manager = CPlaylistManager::Instance();
+    MediaPlaylistList lists = manager.CustomPlaylistInfos();
+    if (const MediaPlaylistPtr favourites = manager.FavoritesPlaylist())
+        lists.prepend(favourites);
+
+    cells_->forgetCovers();
+    rows_->clear();
+    rows_->appendRow(new QStandardItem("新建歌单"));
+    for (const MediaPlaylistPtr& list : std::as_const(lists)) {
+        auto* row = new QStandardItem(zv::cleanText(list->playlistTitle()));
+        row->setData(QVariant::fromValue(list), ZVFilletTableCellView::kListRole);
+        rows_->appendRow(row);
+    }
+    playlistTableView_->scrollToTop();
+}

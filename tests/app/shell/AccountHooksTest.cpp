@@ -1,0 +1,95 @@
+#include "app/account/LoginManager.h"
+#include "app/foundation/InterfaceFlags.h"
+#include "app/kit/text/Label.h"
+#include "tests/app/shell/ClientTest.h"
+#include "tests/support/Desktop.h"
+#include "user/CUserInfoManager.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class AccountHooksTest : public ClientTest {
+protected:
+    static QString shownName() { return test::control<zv::Label>("userName").text(); }
+    static int userListCount() { return sidebar().rows().endOfUserLists() - SidebarRow::kFirstList; }
+
+    void expectSignedOut()
+    {
+        EXPECT_FALSE(settings().logIn());
+        EXPECT_EQ(shownName(), "登录");
+        EXPECT_EQ(userListCount(), 0);
+        EXPECT_EQ(sidebar().selectedRow(), SidebarRow::kRecommend);
+        for (const ZVSelectModel& entry : controller().router().history().arrViewController())
+            EXPECT_LT(entry.modelID, SidebarRow::kLiked) << "back must not lead to the user's pages";
+    }
+};
+
+TEST_F(AccountHooksTest, TheLikedSongsAskForASignIn)
+{
+    clickRow(SidebarRow::kLiked);
+    EXPECT_TRUE(test::appears("loginWindow"));
+    EXPECT_EQ(sidebar().selectedRow(), SidebarRow::kRecommend);
+}
+
+TEST_F(AccountHooksTest, SigningOutTakesTheUsersListsAndPagesAway)
+{
+    signIn();
+    EXPECT_EQ(shownName(), devservice::kDemoAccount.nick);
+    ASSERT_GT(userListCount(), 0);
+    clickRow(SidebarRow::kFirstList);
+    clickRow(SidebarRow::kLiked);
+
+    test::click("userControl");
+    test::click("btnLogout");
+    expectSignedOut();
+    test::settle();
+    EXPECT_FALSE(CUserInfoManager::Instance().HasUser());
+    EXPECT_FALSE(ZVHudAlert::sharedZVHudAlert().isShown());
+}
+
+TEST_F(AccountHooksTest, AnInvalidSessionStopsTheWindowLookingSignedIn)
+{
+    signIn();
+    CUserInfoManager::Instance().ChangeStatus(zvsync::UserEvent::SessionInvalid);
+    ASSERT_TRUE(test::isTold("登录已失效，请重新登录"));
+    expectSignedOut();
+}
+
+TEST_F(AccountHooksTest, ACancelledAccountIsSignedOutAndAnotherOffered)
+{
+    signIn();
+    const test::AlertAnswerer yes;
+    ASSERT_EQ(service.get(QString("_control/accounts/delete?uid=%1").arg(devservice::kDemoAccount.uid)).status, 200);
+    LoginManager::instance().validateLoginUserState();
+
+    ASSERT_TRUE(test::appears("loginWindow"));
+    EXPECT_THAT(yes.questions, ElementsAre("当前账号在其他设备已注销"));
+    expectSignedOut();
+}
+
+/// The keyring is there before the client starts.
+struct WithKeyring {
+    const test::Desktop desktop{{.keyring = true}};
+};
+class AutomaticLoginTest : WithKeyring, public AccountHooksTest {};
+
+TEST_F(AutomaticLoginTest, IsSilentAndItsFailureOfflineIsNoModalAlert)
+{
+    signIn();
+    const int lists = userListCount();
+    start();
+    ASSERT_TRUE(test::waitUntil([] { return settings().logIn() && !settings().cloudIn(); }));
+    EXPECT_EQ(userListCount(), lists);
+    EXPECT_FALSE(ZVHudAlert::sharedZVHudAlert().isShown());
+
+    service.stop();
+    const test::AlertAnswerer any;
+    start();
+    ASSERT_TRUE(test::isTold("自动登录失败，请手动登录"));
+    EXPECT_FALSE(gIsAutoLoggingIn);
+    EXPECT_THAT(any.questions, testing::IsEmpty());
+    expectSignedOut();
+}
+
+} // namespace
