@@ -14,7 +14,8 @@ constexpr int kGap = 12;
 
 PlaylistNameForm::PlaylistNameForm()
     : txtPlaylistName_(login::makeTextField("txtPlaylistName", "歌单名称")),
-      loadingIndicator_(new Spinner(Spinner::kSmall)), labelLoading_(login::makeCaption("labelLoading", "正在检查名称…")),
+      loadingIndicator_(new Spinner(Spinner::kSmall)),
+      labelLoading_(login::makeCaption("labelLoading", "正在检查名称…")),
       labelMessage_(login::makeErrorLine("labelMessage"))
 {
     setObjectName("editNameView");

@@ -47,7 +47,8 @@ ZVLogInWindowController& loginWindow()
 
 } // namespace
 
-AccountHooks::AccountHooks(QWidget& window, HeaderBar& header, SidebarLists& lists, PageRouter& router, WindowModes& modes)
+AccountHooks::AccountHooks(QWidget& window, HeaderBar& header, SidebarLists& lists, PageRouter& router,
+                           WindowModes& modes)
     : header_(header), lists_(lists), router_(router), modes_(modes)
 {
     loginWindow().setParentsWindow(&window);

@@ -1,12 +1,12 @@
 #include "app/shell/player/NowPlaying.h"
 
 #include "app/foundation/Product.h"
+#include "app/foundation/ZVLocalDefaultsConfig.h"
+#include "app/library/ZVDataManager.h"
 #include "app/playback/ZVMusicPlayer.h"
 #include "app/playback/ZVPlayList.h"
 #include "app/shell/player/PlayerCommands.h"
 #include "comm/text/StringHelpers.h"
-#include "app/foundation/ZVLocalDefaultsConfig.h"
-#include "app/library/ZVDataManager.h"
 #include "sync/mirror/CPlaylistManager.h"
 
 #include <QFile>

@@ -32,5 +32,4 @@ public:
 
 Q_SIGNALS:
     void positionPreviewed(float fraction);
-
 };

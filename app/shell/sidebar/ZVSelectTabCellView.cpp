@@ -62,7 +62,8 @@ QSize ZVSelectTabCellView::sizeHint(const QStyleOptionViewItem&, const QModelInd
     return {0, table_.rows().at(index.row()).isGroup ? kGroupHeight : kRowHeight};
 }
 
-void ZVSelectTabCellView::updateEditorGeometry(QWidget* holder, const QStyleOptionViewItem& option, const QModelIndex&) const
+void ZVSelectTabCellView::updateEditorGeometry(QWidget* holder, const QStyleOptionViewItem& option,
+                                               const QModelIndex&) const
 {
     holder->setGeometry(option.rect);
 }

@@ -20,8 +20,8 @@
 ZVMainWindowController::ZVMainWindowController()
     : searchField_(new zv::SearchField), windowTitleView_(new HeaderBar(searchField_, menu_)),
       tableBarView_(new ZVSelectTableView), mainBox_(new ContentPane), bottomView_(new PlayBar),
-      router_(*mainBox_, *tableBarView_), modes_(window_, menu_), lyrics_(*mainBox_),
- lists_(*tableBarView_, router_), editor_(*tableBarView_, router_), account_(window_, *windowTitleView_, lists_, router_, modes_)
+      router_(*mainBox_, *tableBarView_), modes_(window_, menu_), lyrics_(*mainBox_), lists_(*tableBarView_, router_),
+      editor_(*tableBarView_, router_), account_(window_, *windowTitleView_, lists_, router_, modes_)
 {
     layOutWindow();
     connectParts();
