@@ -5,6 +5,7 @@
 #include "devservice/catalogue/CatalogueArea.h"
 #include "devservice/frame/Control.h"
 #include "devservice/pay/Pay.h"
+#include "devservice/site/Site.h"
 
 namespace devservice {
 
@@ -20,6 +21,7 @@ void addAreas(Service& service)
     addPictures(service);
     addAccounts(service);
     addPay(service);
+    addSite(service);
 }
 
 } // namespace devservice

@@ -4,3 +4,5 @@
 
 inline constexpr char kProductName[] = "Zeva音乐";
 inline constexpr char kProductSlogan[] = "让每一刻都有好音乐";
+
+inline constexpr char kProductCopyright[] = "Copyright © Zeva音乐 保留所有权利";

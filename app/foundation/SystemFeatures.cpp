@@ -1,5 +1,7 @@
 #include "app/foundation/SystemFeatures.h"
 
+#include "platform/UserDefaults.h"
+
 #include <QSysInfo>
 #include <QVersionNumber>
 
@@ -9,4 +11,9 @@ bool isSystemVersionAtLeast(qint64 version)
     const QVersionNumber wanted(static_cast<int>(version / 10000), static_cast<int>(version / 100 % 100),
                                 static_cast<int>(version % 100));
     return QVersionNumber::fromString(QSysInfo::kernelVersion()).normalized() >= wanted.normalized();
+}
+
+bool isTouchBarAvailable()
+{
+    return zv::UserDefaults::standard().value("TouchBarAvailable").toBool();
 }

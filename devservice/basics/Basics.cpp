@@ -62,7 +62,6 @@ Reply takeFeedback(const Request& request)
 void addBasics(Service& service)
 {
     Router& router = service.router;
-    router.add("", [](const Request&) { return Reply::text("Zeva音乐 development service"); });
     router.add("regsvr.auth", registerInstallation);
     router.add("mobi.s", "type", "getconfig", [](const Request&) {
         return Reply::bytes(QX_AllowLossyConversion_GB18030EncodeData(kConfiguration).toBase64(), "text/plain");

@@ -13,6 +13,7 @@ class ImageDiskCache {
 public:
     ImageDiskCache();
 
+    [[nodiscard]] QString folder() const { return folder_; }
     [[nodiscard]] QString pathOf(const QString& address) const;
     [[nodiscard]] std::optional<QByteArray> read(const QString& address) const;
     void write(const QString& address, const QByteArray& bytes) const;

@@ -187,6 +187,12 @@ constexpr Entry kImages[] = {
     {"ZVHudAlertError",           "error",              plain({255, 118, 118}), 36},
     {"ZVHudAlertSuccess",         "success",            plain({96, 220, 160}),  36},
 
+    // About window
+    {"iphone",                    "phone",              kSidebar,               28},
+    {"ipad",                      "tablet",             kSidebar,               28},
+    {"android",                   "phone-download",     kSidebar,               28},
+    {"wp",                        "computer",           kSidebar,               28},
+
     // Accounts and sharing
     {"Mac_login_QQ",              "provider-contacts",  kOwnColours,            30},
     {"Mac_login_WeChat",          "provider-chat",      kOwnColours,            30},

@@ -1,12 +1,15 @@
 #include "app/shell/startup/AppDelegate.h"
 
+#include "app/foundation/SystemFeatures.h"
 #include "app/kit/Theme.h"
 #include "app/playback/PlaybackSession.h"
 #include "app/playback/ZVMusicPlayer.h"
 #include "app/playback/ZVRemoteController.h"
+#include "app/shell/notifications/ZVNotificationCenter.h"
 #include "app/shell/startup/StatusItem.h"
 #include "app/shell/startup/Wiring.h"
 #include "app/shell/startup/ZVUpdateConfigManager.h"
+#include "app/shell/touchbar/TouchBar.h"
 #include "app/shell/window/ZVMainWindowController.h"
 #include "business/BusinessConfig.h"
 #include "catalogue/source/ZVRecommendManager.h"
@@ -55,6 +58,7 @@ AppDelegate::AppDelegate()
 AppDelegate::~AppDelegate()
 {
     zv::savePlaybackSession();
+    touchBar_.reset();
     statusItem_.reset();
     mainWindowController_.reset();
     zv::shutDownShared();
@@ -95,6 +99,12 @@ void AppDelegate::windowDidAppear()
     player.initialize();
     connect(new zv::SleepMonitor(this), &zv::SleepMonitor::willSleep, &player, &ZVMusicPlayer::pausePlayback);
     statusItem_ = std::make_unique<StatusItem>(*mainWindowController_);
+
+    WindowModes& modes = mainWindowController_->windowModes();
+    connect(&ZVNotificationCenter::shareNotificationCenter(), &ZVNotificationCenter::activateApplication, &modes,
+            &WindowModes::reOpenWindow);
+    if (isTouchBarAvailable())
+        touchBar_ = std::make_unique<TouchBar>(modes);
 }
 
 void AppDelegate::appStartTaskSplashDidDisappear()

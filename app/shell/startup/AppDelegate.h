@@ -5,6 +5,7 @@
 #include <memory>
 
 class StatusItem;
+class TouchBar;
 class ZVMainWindowController;
 
 /// The running client. Making it starts everything in order and shows the window; destroying it saves the session,
@@ -28,4 +29,5 @@ private:
 
     std::unique_ptr<ZVMainWindowController> mainWindowController_;
     std::unique_ptr<StatusItem> statusItem_;
+    std::unique_ptr<TouchBar> touchBar_;
 };

@@ -8,6 +8,7 @@
 #include "app/pages/search/SearchField.h"
 #include "app/shell/player/PlayerCommands.h"
 #include "app/shell/sidebar/ZVSelectTableView.h"
+#include "app/shell/window/AuxiliaryWindows.h"
 #include "app/shell/window/ContentPane.h"
 #include "app/shell/window/HeaderBar.h"
 #include "app/shell/window/PlayBar.h"
@@ -112,6 +113,7 @@ void ZVMainWindowController::connectMenu()
     bind(Command::FullScreen, &modes_, &WindowModes::toggleFullScreen);
     bind(Command::SignOut, &account_, &AccountHooks::signOut);
     bind(Command::Quit, this, [] { QCoreApplication::exit(); });
+    new AuxiliaryWindows(menu_, this);
     menu_.addShortcutsTo(window_);
 }
 
