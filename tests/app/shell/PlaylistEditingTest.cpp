@@ -3,6 +3,7 @@
 #include "sync/sheets/ZVCollectSheetorMgr.h"
 #include "tests/app/shell/ClientTest.h"
 
+#include <QLineEdit>
 #include <QMenu>
 
 using testing::Contains;
