@@ -22,7 +22,8 @@ auto owned(Reply* reply)
 bool windowsCanBeTranslucent()
 {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    // The offscreen platform offers the interface too, without a server behind it.
+    if (!x11 || !x11->connection())
         return true;
 
     // A compositor makes itself known by owning this selection.

@@ -78,7 +78,7 @@ void MpvEngine::open(const MediaAddress& address, Milliseconds start, bool pause
     }
     song_.state = State::Preparing;
     player_->set("start", start > 0ms ? secondsText(start) : "none");
-    player_->set("pause", paused ? "yes" : "no");
+    applyPause();
     player_->command({"loadfile", address.text.toUtf8().constData()}, tag(Request::Load));
 }
 
@@ -96,12 +96,21 @@ void MpvEngine::setPaused(bool paused)
         return;
     markPosition(estimatedPosition());
     song_.paused = paused;
-    player_->set("pause", paused ? "yes" : "no");
+    applyPause();
     if (!isPrepared())
         return;
     song_.state = paused ? State::Paused : State::Playing;
     requestProgress();
     report({Kind::StateChanged});
+}
+
+/// Until the player has begun a seek it still holds the sound of the old position, so going on waits for that.
+void MpvEngine::applyPause()
+{
+    if (song_.paused)
+        player_->set("pause", "yes");
+    else if (song_.seekPhase == SeekPhase::None || song_.seekPhase == SeekPhase::Running)
+        player_->set("pause", "no");
 }
 
 void MpvEngine::seek(Milliseconds target)
@@ -217,7 +226,7 @@ void MpvEngine::handle(const mpv_event& event)
     case MPV_EVENT_SEEK:
         if (song_.seekPhase == SeekPhase::Accepted)
             song_.seekPhase = SeekPhase::Running;
-        return;
+        return applyPause();
     case MPV_EVENT_PLAYBACK_RESTART:
         return handleRestart();
     case MPV_EVENT_PROPERTY_CHANGE:
@@ -247,7 +256,7 @@ void MpvEngine::handleReply(const mpv_event& event)
         // Of several quick seeks only the last one ends the seeking.
         if (--song_.seeksUnanswered == 0)
             song_.seekPhase = succeeded ? SeekPhase::Accepted : SeekPhase::None;
-        return;
+        return applyPause();
     case Request::Fact:
         if (succeeded)
             handleProperty(*static_cast<const mpv_event_property*>(event.data));

@@ -58,6 +58,7 @@ private:
     [[nodiscard]] Milliseconds estimatedPosition() const;
     void markPosition(Milliseconds position);
     void requestProgress();
+    void applyPause();
 
     void handle(const mpv_event& event);
     void handleReply(const mpv_event& event);

@@ -3,6 +3,7 @@
 #include "app/playback/PlaybackSession.h"
 #include "app/playback/SongRequests.h"
 #include "app/storage/ZVXKDBManager.h"
+#include "comm/statistics/LogManager.h"
 #include "platform/Reachability.h"
 #include "tests/app/playback/PlaybackFixture.h"
 #include "tests/support/Home.h"
@@ -34,6 +35,7 @@ protected:
 
 TEST_F(ZVMusicPlayerTest, StreamsASongOfTheServiceWithItsLyricPictureAndStatistics)
 {
+    LogManager::GetInstance().Start();
     const QSignalSpy recent(&player(), &ZVMusicPlayer::recentSongPlayed);
     const QSignalSpy counted(&player(), &ZVMusicPlayer::playCounted);
     queue().setListArrayWithArray({song(landmark::kWordTimedSong), song(landmark::kNoLyricSong)});
