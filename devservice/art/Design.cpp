@@ -56,6 +56,7 @@ const std::vector<Style>& stylesOf(Design::Subject subject)
          {{inkHills, kInkPalettes, Layout::Scroll},
           {blossoms, kInkPalettes, Layout::Scroll},
           {waves, kInkPalettes, Layout::Scroll}}},
+        {Glow, {{ribbons, kVividPalettes}, {aura, kVividPalettes}}},
         {Chart, {{chart, kVividPalettes, Layout::Poster}}},
         {Woman, {{woman, kPosterPalettes}}},
         {Man, {{man, kPosterPalettes}}},

@@ -11,6 +11,7 @@ struct Design {
         Anything,
         Scenery,
         Classical, ///< Ink, blossoms or waves.
+        Glow,      ///< Light and colour alone, to lie behind text.
         Chart,
         Woman,
         Man,

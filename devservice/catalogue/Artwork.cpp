@@ -39,7 +39,7 @@ std::optional<Design> coverDesign(qint64 id)
     if (id == node::kNewAlbums)
         return Design{Subject::Chart, id, "新碟", "NEW RELEASES"};
     if (id == node::kDaily)
-        return Design{Subject::Scenery, QDate::currentDate().toJulianDay()};
+        return Design{Subject::Glow, QDate::currentDate().toJulianDay()};
 
     const bool isNode = id == node::kBoards || id == node::kArtists || id == node::kStations ||
                         catalogue.artistGroups.find(id) || catalogue.stationGroups.find(id);

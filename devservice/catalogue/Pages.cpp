@@ -40,7 +40,7 @@ public:
     Sections news() const
     {
         Element latest = make_.section("square", "最新音乐", {});
-        latest.children = {make_.link(node::kNewAlbums, "新碟首发｜本周最新唱片", catalogue_.newAlbums.size())};
+        latest.children = {make_.link(node::kNewAlbums, "本周新碟首发", catalogue_.newAlbums.size())};
         return {latest, programmes()};
     }
 

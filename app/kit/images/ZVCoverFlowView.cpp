@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <span>
 
 using namespace zv;
 
@@ -39,6 +40,7 @@ ZVCoverFlowView::ZVCoverFlowView(QWidget* parent) : QWidget(parent), move_([this
 {
     setObjectName("coverFlowView");
     setAccessibleName("轮播");
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
     resize(kViewSize);
@@ -144,13 +146,25 @@ void ZVCoverFlowView::paintEvent(QPaintEvent*)
     std::ranges::stable_sort(layers, {}, [](const auto& layer) { return layer.first.depth; });
 
     QPainter painter(this);
-    for (const auto& [pose, picture] : layers) {
+    // The carousel turns all day, so no pixel is painted that a nearer banner would cover.
+    const auto seenBehind = [this](auto nearer) {
+        QRegion seen = rect();
+        for (const auto& layer : nearer)
+            seen -= layer.first.rect.toAlignedRect().adjusted(1, kBannerRadius, -1, -kBannerRadius);
+        return seen;
+    };
+    painter.setClipRegion(seenBehind(std::span(layers)));
+    painter.fillRect(rect(), theme::kPage);
+    for (std::size_t index = 0; index < layers.size(); ++index) {
+        const auto& [pose, picture] = layers[index];
         if (pose.rect.isEmpty())
             continue;
+        painter.setClipRegion(seenBehind(std::span(layers).subspan(index + 1)));
         picture->paint(painter, pose.rect, kBannerRadius);
         if (pose.veil > 0)
             paintRoundedBox(painter, pose.rect, kBannerRadius, theme::withAlpha(Qt::black, pose.veil));
     }
+    painter.setClipping(false);
     for (int i = 0; i < itemNumber(); ++i)
         paintPill(painter, dotRect(i), i == selectIndex_ ? theme::kAccent : theme::withAlpha(Qt::white, 0.7));
     if (isHovered_ && itemNumber() > 1)

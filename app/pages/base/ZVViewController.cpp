@@ -62,34 +62,19 @@ void ZVViewController::showDetail(const DetailTarget& target)
         Q_EMIT detailRequested(target);
 }
 
-zv::CollectionView& ZVViewController::createCollectionView(zv::CollectionDataSource& source,
-                                                           zv::CollectionLayout layout)
-{
-    installGrid(new zv::CollectionView(this));
-    collectionView_->setObjectName("collectionView");
-    collectionView_->setDataSource(&source);
-    collectionView_->setCollectionViewLayout(std::move(layout));
-    return *collectionView_;
-}
-
 zv::TileGrid& ZVViewController::createTileGrid()
-{
-    auto* grid = new zv::TileGrid(this);
-    connect(grid, &zv::TileGrid::showDetail, this, [this](const OnlineItemPtr& item) { showDetail(item); });
-    connect(grid, &zv::TileGrid::showMoreDataWithSelction, this, &ZVViewController::showMoreDataWithSelction);
-    installGrid(grid);
-    return *grid;
-}
-
-void ZVViewController::installGrid(zv::CollectionView* grid)
 {
     if (!layout()) {
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins({});
         column->setSpacing(0);
     }
-    collectionView_ = grid;
-    layout()->addWidget(grid);
+    collectionView_ = new zv::TileGrid(this);
+    layout()->addWidget(collectionView_);
+    connect(collectionView_, &zv::TileGrid::showDetail, this, [this](const OnlineItemPtr& item) { showDetail(item); });
+    connect(collectionView_, &zv::TileGrid::showMoreDataWithSelction, this,
+            &ZVViewController::showMoreDataWithSelction);
+    return *collectionView_;
 }
 
 void ZVViewController::setOverlayTop(int top)

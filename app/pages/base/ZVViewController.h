@@ -1,13 +1,11 @@
 #pragma once
 
-#include "app/kit/collection/CollectionLayout.h"
 #include "app/pages/base/DetailTarget.h"
 #include "app/pages/base/ViewState.h"
 
 #include <QWidget>
 
 namespace zv {
-class CollectionView;
 class Notice;
 class StateOverlay;
 class TileGrid;
@@ -34,7 +32,7 @@ public:
     void sendNetworkRequest(bool force);
 
     /// Null for a page without a grid.
-    [[nodiscard]] zv::CollectionView* collectionView() const { return collectionView_; }
+    [[nodiscard]] zv::TileGrid* collectionView() const { return collectionView_; }
     void reloadUIData();
 
     /// A radio station starts to play; anything else is for the main window to open.
@@ -57,8 +55,7 @@ protected:
     virtual void viewWillDisappear() {}
 
     /// Makes the grid and puts it at the end of the page's vertical layout, which is made too if there is none yet.
-    zv::CollectionView& createCollectionView(zv::CollectionDataSource& source, zv::CollectionLayout layout);
-    /// The same for a grid of tiles, whose clicks and "more" buttons lead to `showDetail`.
+    /// Its clicks and "more" buttons lead to `showDetail`.
     zv::TileGrid& createTileGrid();
 
     /// Keeps the overlays off the top of the page, where a tab strip or a header stays usable.
@@ -71,12 +68,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void installGrid(zv::CollectionView* grid);
     void placeOverlay();
 
     const QString displayType_;
     zv::StateOverlay* const errorMessageView_;
-    zv::CollectionView* collectionView_ = nullptr;
+    zv::TileGrid* collectionView_ = nullptr;
     ViewState viewState_ = ViewState::Content;
     int overlayTop_ = 0;
     bool isShowInWindow_ = false;

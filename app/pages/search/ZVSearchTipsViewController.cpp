@@ -132,11 +132,12 @@ void ZVSearchTipsViewController::paintEvent(QPaintEvent*)
     QPainter painter(this);
     for (int row = firstRow_; row < firstRow_ + shownRowCount(); ++row) {
         const QRect frame = rowRect(row);
-        ZVSongListRowView{row % 2 ? theme::kPanel : theme::kPage, row == hoveredRow_, row == selectedRow_}.paint(
-            painter, frame);
+        const QColor stripe = row % 2 ? theme::kPanel : theme::kPage;
+        ZVSongListRowView{stripe, row == hoveredRow_, row == selectedRow_}.paint(painter, frame);
         const QRect icon(frame.x() + 10, frame.y() + (kRowHeight - kIconSide) / 2, kIconSide, kIconSide);
         paintIcon(painter, icon, "search", theme::kTextDisabled);
-        paintText(painter, frame.adjusted(kIconRoom, 0, -kPadding, 0), items_[row], theme::font(), theme::kText);
+        paintText(painter, frame.adjusted(kIconRoom, 0, -kPadding, 0), items_[row],
+                  theme::font(theme::kFontBody, row == selectedRow_ ? QFont::Bold : QFont::Normal), theme::kText);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/kit/text/TextLayout.h"
 #include "app/kit/theme/Painting.h"
 #include "app/playback/ZVCollectionMusicManager.h"
+#include "catalogue/items/CollectionItems.h"
 #include "platform/Dispatch.h"
 #include "platform/Notifications.h"
 
@@ -77,7 +78,11 @@ PlayableTile::PlayState PlayableTile::playState() const
 
 void PlayableTile::play()
 {
-    ZVCollectionMusicManager::sharedCollectionMusicManager().playOnlineItem(object());
+    // A node of the catalogue holds collections and no songs: playing it would only empty the queue.
+    if (dynamic_cast<const OnlineListItemInfo*>(object().get()))
+        Q_EMIT showDetail(OnlineItemPtr(object()));
+    else
+        ZVCollectionMusicManager::sharedCollectionMusicManager().playOnlineItem(object());
 }
 
 void PlayableTile::setCaption(const QString& text, CaptionStyle style)

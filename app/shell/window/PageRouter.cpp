@@ -3,6 +3,7 @@
 #include "app/pages/base/ZVViewController.h"
 #include "app/pages/rank/ZVRankListViewController.h"
 #include "app/pages/recommend/ZVRecommendViewController.h"
+#include "app/pages/search/ZVSearchViewController.h"
 #include "app/paid/Refusal.h"
 #include "app/playback/ZVCollectionMusicManager.h"
 #include "app/playback/ZVMusicPlayer.h"
@@ -82,7 +83,10 @@ void PageRouter::showSection(const SectionItemInfo& section)
         sidebar_.selectRow(SidebarRow::kRadio);
 }
 
-void PageRouter::showSearchViewByKey(const QString&) {}
+void PageRouter::showSearchViewByKey(const QString& keyword)
+{
+    push({newPage<ZVSearchViewController>(keyword), ZVSelectModel::kSearch, std::nullopt});
+}
 
 void PageRouter::playSong(const OnlineMediaItemPtr& song)
 {
