@@ -5,32 +5,42 @@
 #include "sync/mirror/CPlaylistManager.h"
 
 #include <QFile>
+#include <QImageReader>
 
 namespace {
 
 constexpr auto kPlaceholder = "playlist_default";
 
+bool isPicture(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.canRead();
+}
+
 } // namespace
+
+void showPlaylistCover(zv::RemotePicture& picture, const PlaylistInfo& list, const MediaItemPtr& firstSong,
+                       zv::Latest& requests)
+{
+    requests.cancel();
+    if (const QString url = list.smallIcon(); !firstSong || !url.isEmpty())
+        return picture.setUrl(firstSong ? url : QString(), kPlaceholder);
+
+    const auto onPicCallBack = [&picture](const OnCompleteParam& answer) {
+        QString path = answer.error ? QString() : QString::fromUtf8(answer.data);
+        // Otherwise a broken file would stand in for the picture for good.
+        if (!path.isEmpty() && !isPicture(path))
+            QFile::remove(std::exchange(path, {}));
+        picture.setFile(path, kPlaceholder);
+    };
+    OnlineDataSource::instance().requestPictureWithArtist(zv::pictureRequestFor(OnlineMediaItemInfo(firstSong)),
+                                                          {&picture, requests.also(onPicCallBack)});
+}
 
 PlaylistCover::PlaylistCover(const MediaPlaylistData& list)
 {
-    if (list.isFavoritesPlaylist()) {
-        setUrl({}, "like_default");
-        return;
-    }
-    setUrl(list.smallIcon(), kPlaceholder);
-    const MediaItemPtr song = CPlaylistManager::Instance().FirstPlaylistItem(list.playlistId());
-    if (!list.smallIcon().isEmpty() || !song)
-        return;
-
-    const auto onPicCallBack = [this](const OnCompleteParam& answer) {
-        if (answer.error || answer.data.isEmpty())
-            return;
-        const QString path = QString::fromUtf8(answer.data);
-        setFile(path, kPlaceholder);
-        // Otherwise a broken file would stand in for the picture for good.
-        connect(this, &RemotePicture::failed, this, [path] { QFile::remove(path); });
-    };
-    OnlineDataSource::instance().requestPictureWithArtist(zv::pictureRequestFor(OnlineMediaItemInfo(song)),
-                                                          {this, onPicCallBack});
+    setUrl({}, list.isFavoritesPlaylist() ? "like_default" : kPlaceholder);
+    if (!list.isFavoritesPlaylist())
+        showPlaylistCover(*this, list, CPlaylistManager::Instance().FirstPlaylistItem(list.playlistId()), requests_);
 }

@@ -82,18 +82,24 @@ bool addItemsToPlaylist(qint64 playlistId, const OnlineMediaItemList& items, QWi
     return !songs.isEmpty() && addAndReport(songs, playlistId, window, Type::Warning);
 }
 
+void addToChosenList(const MediaPlaylistPtr& chosen, bool isNew, const QString& name, const OnlineMediaItemList& items,
+                     QWidget* window)
+{
+    if (isNew) {
+        if (const MediaPlaylistPtr list = createPlaylistWithItems(name, items, window))
+            zv::notifications::post(ZVAddPlaylistSuccessNotification, QVariant::fromValue(list));
+    } else if (addItemsToPlaylist(chosen->playlistId(), items, window) && chosen->isFavoritesPlaylist()) {
+        zv::notifications::post(ZVNotificatonMyFavoriteState);
+    }
+}
+
 void chooseListAndAdd(const OnlineMediaItemList& items, QWidget* window)
 {
     if (items.isEmpty() || !SignInPrompts::instance().requireEditableLists())
         return;
 
     const auto add = [items, window](const MediaPlaylistPtr& chosen, bool isNew, const QString& name) {
-        if (isNew) {
-            if (const MediaPlaylistPtr list = createPlaylistWithItems(name, items, window))
-                zv::notifications::post(ZVAddPlaylistSuccessNotification, QVariant::fromValue(list));
-        } else if (addItemsToPlaylist(chosen->playlistId(), items, window) && chosen->isFavoritesPlaylist()) {
-            zv::notifications::post(ZVNotificatonMyFavoriteState);
-        }
+        addToChosenList(chosen, isNew, name, items, window);
     };
     auto& chooser = ZVPlaylistWindowController::shareWindowController();
     chooser.setParentsWindow(window);

@@ -16,6 +16,10 @@ MediaPlaylistPtr createPlaylistWithItems(const QString& name, const OnlineMediaI
 
 bool addItemsToPlaylist(qint64 playlistId, const OnlineMediaItemList& items, QWidget* window);
 
+/// Carries out what the add-to-playlist window answered, and announces a new list or changed favourites.
+void addToChosenList(const MediaPlaylistPtr& chosen, bool isNew, const QString& name, const OnlineMediaItemList& items,
+                     QWidget* window);
+
 /// Lets a signed-in listener pick a list or name a new one, and adds the songs to it.
 void chooseListAndAdd(const OnlineMediaItemList& items, QWidget* window);
 

@@ -146,16 +146,10 @@ void addToNewPlaylist(QWidget* view, const OnlineMediaItemList& songs)
     QWidget* window = view->window();
     auto& picker = ZVPlaylistWindowController::shareWindowController();
     picker.setParentsWindow(window);
-    picker.setWindowShow(true, true, {window, [=](const MediaPlaylistPtr&, bool isNew, const QString& name) {
-                                          if (isNew)
-                                              createPlaylist(window, playable, name);
-                                      }});
-}
-
-void createPlaylist(QWidget* view, const OnlineMediaItemList& songs, const QString& name)
-{
-    if (const MediaPlaylistPtr list = createPlaylistWithItems(name, songs, view))
-        notifications::post(ZVAddPlaylistSuccessNotification, QVariant::fromValue(list));
+    const auto add = [=](const MediaPlaylistPtr& chosen, bool isNew, const QString& name) {
+        addToChosenList(chosen, isNew, name, playable, window);
+    };
+    picker.setWindowShow(true, true, {window, add});
 }
 
 void playMusics(const OnlineMediaItemList& songs, int index)

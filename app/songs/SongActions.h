@@ -23,8 +23,6 @@ void downloadMusicItems(QWidget* view, const OnlineMediaItemList& songs);
 void addToPlaylist(QWidget* view, const OnlineMediaItemList& songs, qint64 playlistId);
 /// Asks for a name first.
 void addToNewPlaylist(QWidget* view, const OnlineMediaItemList& songs);
-/// Makes the list and announces it. The name should have passed checkPlaylistName.
-void createPlaylist(QWidget* view, const OnlineMediaItemList& songs, const QString& name);
 
 /// Makes the songs the play queue and starts the one at `index`.
 void playMusics(const OnlineMediaItemList& songs, int index);

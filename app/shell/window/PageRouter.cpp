@@ -4,6 +4,7 @@
 #include "app/pages/rank/ZVRankListViewController.h"
 #include "app/pages/recommend/ZVRecommendViewController.h"
 #include "app/pages/search/ZVSearchViewController.h"
+#include "app/pages/songlist/ZVSongListViewController.h"
 #include "app/paid/Refusal.h"
 #include "app/playback/ZVCollectionMusicManager.h"
 #include "app/playback/ZVMusicPlayer.h"
@@ -14,6 +15,8 @@
 #include "app/storage/ZVXKDBManager.h"
 #include "catalogue/items/ArtistItems.h"
 #include "catalogue/items/CollectionItems.h"
+#include "sync/mirror/CPlaylistManager.h"
+#include "sync/sheets/ZVCollectSheetorMgr.h"
 
 namespace {
 
@@ -30,7 +33,11 @@ PagePtr sharedPage()
 template <class Page, class Object>
 PagePtr newPage(Object object)
 {
-    return {new Page(std::move(object)), [](ZVViewController* page) { page->deleteLater(); }};
+    const auto release = [](ZVViewController* page) { page->deleteLater(); };
+    if constexpr (std::is_same_v<Page, ZVSongListViewController>)
+        return {Page::initWithObject(object).release(), release};
+    else
+        return {new Page(std::move(object)), release};
 }
 
 PagePtr pageOfFixedRow(int row)
@@ -45,9 +52,15 @@ PagePtr pageOfFixedRow(int row)
     }
 }
 
-PagePtr pageOfList(ListKey)
+PagePtr pageOfList(ListKey list)
 {
-    return nullptr;
+    if (list.kind == ListKey::Kind::Playlist) {
+        const MediaPlaylistPtr playlist = CPlaylistManager::Instance().PlaylistWithId(list.id);
+        return playlist ? newPage<ZVSongListViewController>(playlist) : nullptr;
+    }
+    const QList<ZVSongSheetInfo> sheets = ZVCollectSheetorMgr::shareIns().loadCollectedSheetlist();
+    const auto sheet = std::ranges::find(sheets, list.id, &ZVSongSheetInfo::id);
+    return sheet != sheets.end() ? newPage<ZVSongListViewController>(*sheet) : nullptr;
 }
 
 } // namespace
@@ -75,6 +88,8 @@ void PageRouter::showItem(const OnlineItemPtr& item)
 {
     if (const auto song = std::dynamic_pointer_cast<OnlineMediaItemInfo>(item))
         playSong(song);
+    else
+        push({newPage<ZVSongListViewController>(item), ZVSelectModel::kDetail, {}});
 }
 
 void PageRouter::showSection(const SectionItemInfo& section)

@@ -2,6 +2,7 @@
 
 #include "app/foundation/NotificationNames.h"
 #include "app/foundation/ToolTips.h"
+#include "app/kit/overlays/Popover.h"
 #include "app/kit/sliders/ZVSlider.h"
 #include "app/kit/text/Label.h"
 #include "app/kit/views/ZVSelectTabView.h"
@@ -12,6 +13,7 @@
 #include "app/shell/player/PlayerControls.h"
 #include "app/shell/player/QualityButton.h"
 #include "app/shell/player/VolumePopover.h"
+#include "app/songs/queue/ZVPopoverSongListView.h"
 #include "app/songs/share/ZVShareManager.h"
 #include "platform/Notifications.h"
 
@@ -181,4 +183,13 @@ void PlayBar::updateSongButtons()
     btnLess_->setEnabled(isServiceSong && !isDownloaded);
 }
 
-void PlayBar::songListShowOrHidden() {}
+void PlayBar::songListShowOrHidden()
+{
+    if (!popoverSongList_) {
+        popoverSongList_ = new Popover(new ZVPopoverSongListView, {.side = Popover::Side::Above}, this);
+        connect(popoverSongList_, &Popover::shown, this,
+                [this] { btnPlaylist_->setImageName("index_list_activation"); });
+        connect(popoverSongList_, &Popover::dismissed, this, [this] { btnPlaylist_->setImageName("index_list"); });
+    }
+    popoverSongList_->toggle(btnPlaylist_);
+}

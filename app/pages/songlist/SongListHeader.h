@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+class QBoxLayout;
+class ZVButtonCell;
+
+namespace zv {
+class CoverImageView;
+class Label;
+} // namespace zv
+
+/// The top of a song-list page: the cover, what the list is, and its buttons, over a wash of the cover's own colours.
+class SongListHeader : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kHeight = 208;
+
+    /// `kind` is the word before the title, such as "专辑".
+    explicit SongListHeader(const QString& kind, QWidget* parent = nullptr);
+
+    void setTitle(const QString& title);
+    /// The quiet line under the title.
+    void setFacts(const QStringList& facts);
+    void setDescription(const QString& text);
+    /// An album shows these in place of a description.
+    void setAlbumFacts(const QString& artist, const QString& publish);
+
+    /// An empty address leaves the cover as it is.
+    void setCoverUrl(const QString& url);
+    [[nodiscard]] zv::CoverImageView& iconImageView() const { return *iconImageView_; }
+
+    /// Appends to the row of buttons, and takes the button over.
+    void addButton(ZVButtonCell* button, const QString& objectName);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    [[nodiscard]] QPixmap makeBackdrop() const;
+
+    zv::CoverImageView* const iconImageView_;
+    zv::Label* const txtTitle_;
+    zv::Label* const txtFacts_;
+    zv::Label* const txtDesc_;
+    zv::Label* const txtArtistMan_;
+    zv::Label* const txtPublish_;
+    QWidget* const albumFacts_;
+    QBoxLayout* const buttons_;
+    /// Kept, since scrolling paints it frame after frame.
+    QPixmap backdrop_;
+};
