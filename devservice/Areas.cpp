@@ -6,6 +6,7 @@
 #include "devservice/frame/Control.h"
 #include "devservice/pay/Pay.h"
 #include "devservice/site/Site.h"
+#include "devservice/playlists/Playlists.h"
 
 namespace devservice {
 
@@ -20,6 +21,7 @@ void addAreas(Service& service)
     addSongs(service);
     addPictures(service);
     addAccounts(service);
+    addPlaylists(service);
     addPay(service);
     addSite(service);
 }
