@@ -5,8 +5,8 @@
 #include "devservice/catalogue/CatalogueArea.h"
 #include "devservice/frame/Control.h"
 #include "devservice/pay/Pay.h"
-#include "devservice/site/Site.h"
 #include "devservice/playlists/Playlists.h"
+#include "devservice/site/Site.h"
 
 namespace devservice {
 
