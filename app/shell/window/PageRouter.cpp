@@ -1,11 +1,18 @@
 #include "app/shell/window/PageRouter.h"
 
+#include "app/pages/artists/ZVArtistDetailViewController.h"
+#include "app/pages/artists/ZVArtistListViewController.h"
 #include "app/pages/base/ZVViewController.h"
 #include "app/pages/rank/ZVRankListViewController.h"
 #include "app/pages/recommend/ZVRecommendViewController.h"
 #include "app/pages/search/ZVSearchViewController.h"
 #include "app/pages/songlist/ZVSongListViewController.h"
 #include "app/paid/Refusal.h"
+#include "app/pages/collection/ZVMusicCollectionViewController.h"
+#include "app/pages/more/ZVMoreDataViewController.h"
+#include "app/pages/radio/ZVAnchorViewController.h"
+#include "app/pages/radio/ZVRadioViewController.h"
+#include "app/pages/square/ZVMusicListViewController.h"
 #include "app/playback/ZVCollectionMusicManager.h"
 #include "app/playback/ZVMusicPlayer.h"
 #include "app/playback/ZVPlayList.h"
@@ -47,6 +54,12 @@ PagePtr pageOfFixedRow(int row)
         return sharedPage<ZVRecommendViewController>();
     case SidebarRow::kRankList:
         return sharedPage<ZVRankListViewController>();
+    case SidebarRow::kArtists:
+        return sharedPage<ZVArtistListViewController>();
+    case SidebarRow::kSongLists:
+        return sharedPage<ZVMusicListViewController>();
+    case SidebarRow::kRadio:
+        return sharedPage<ZVRadioViewController>();
     default:
         return nullptr;
     }
@@ -88,6 +101,10 @@ void PageRouter::showItem(const OnlineItemPtr& item)
 {
     if (const auto song = std::dynamic_pointer_cast<OnlineMediaItemInfo>(item))
         playSong(song);
+    else if (const auto artist = std::dynamic_pointer_cast<OnlineArtistItemInfo>(item))
+        push({newPage<ZVArtistDetailViewController>(artist), ZVSelectModel::kDetail, {}});
+    else if (std::dynamic_pointer_cast<OnlineListItemInfo>(item))
+        push({newPage<ZVMusicCollectionViewController>(item), ZVSelectModel::kDetail, {}});
     else
         push({newPage<ZVSongListViewController>(item), ZVSelectModel::kDetail, {}});
 }
@@ -96,6 +113,10 @@ void PageRouter::showSection(const SectionItemInfo& section)
 {
     if (section.label == u"热门电台")
         sidebar_.selectRow(SidebarRow::kRadio);
+    else if (section.label == u"主播电台")
+        push({sharedPage<ZVAnchorViewController>(), ZVSelectModel::kDetail, {}});
+    else
+        push({newPage<ZVMoreDataViewController>(section), ZVSelectModel::kDetail, {}});
 }
 
 void PageRouter::showSearchViewByKey(const QString& keyword)
