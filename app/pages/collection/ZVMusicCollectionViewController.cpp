@@ -28,7 +28,8 @@ void ZVMusicCollectionViewController::load()
     const auto finish = [this](const OnCompleteParam& answer) {
         setViewState(readSections(answer, [this](const SectionItemList& sections) {
             grid_.setSections({{.items = sections.first().items,
-.header = {kTitleHeight, Heading{zvObject_->title()}}, .footer = {theme::kPageMargin}}});
+                                .header = {kTitleHeight, Heading{zvObject_->title()}},
+                                .footer = {theme::kPageMargin}}});
             return true;
         }));
     };

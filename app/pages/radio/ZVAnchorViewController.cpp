@@ -116,8 +116,9 @@ void ZVAnchorViewController::showTab()
 {
     ZVAnchorSelectModel& model = models_[*currentTab()];
     const int stripHeight = tabView_->sizeHint().height();
-    grid_.setSections({{.header = {stripHeight, header_}},
-                       {.items = model.current().items, .header = {kSwitchHeight, Heading{.isSelectHot = model.isHot}}}});
+    grid_.setSections(
+        {{.header = {stripHeight, header_}},
+         {.items = model.current().items, .header = {kSwitchHeight, Heading{.isSelectHot = model.isHot}}}});
     footer_->setState(footerStateOf(model.current()));
     footer_->setVisible(model.current().hasPages());
     setOverlayTop(stripHeight + kSwitchHeight);

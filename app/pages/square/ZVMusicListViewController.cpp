@@ -55,5 +55,5 @@ void ZVMusicListViewController::loadTab(TabKey tab)
                     .persistentId = category_.persistentId,
                     .digest = category_.digest,
                     .libPath = category_.itemType + "->" + category_.title,
-.count = kListsPerPage});
+                    .count = kListsPerPage});
 }

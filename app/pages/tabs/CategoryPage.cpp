@@ -4,7 +4,8 @@
 #include "catalogue/source/OnlineDataSource.h"
 
 CategoryPage::CategoryPage(Description description)
-    : TabbedGridPage(description.displayType, description.strip, description.tiles), description_(std::move(description))
+    : TabbedGridPage(description.displayType, description.strip, description.tiles),
+      description_(std::move(description))
 {
     connect(&tabView(), &ZVTabView::tabSelectionChange, this, &CategoryPage::selectTab);
 }
