@@ -24,11 +24,29 @@ constexpr int kLineHeight = 20;
 constexpr int kDescriptionLines = 2;
 constexpr char kPlaceholder[] = "album_small";
 
-// The cover is blurred as a thumbnail and stretched, which is cheap enough for the main thread. The veil over it keeps
-// dark text readable on a black cover, and ends in the page's white.
+// The cover is blurred as a thumbnail and stretched, which is cheap enough for the main thread.
 constexpr QSize kThumbnail{48, 24};
-constexpr qreal kVeilAtTop = 0.62;
-constexpr qreal kVeilHalfway = 0.78;
+constexpr qreal kVeilAtTop = 0.1;
+constexpr qreal kVeilHalfway = 0.45;
+
+/// The picture's hues as pastels, so that dark text reads on any cover and a dark cover does not come out grey.
+QImage pastel(QImage picture)
+{
+    constexpr float kDarkest = 0.78F;
+    constexpr float kLightnessRange = 0.16F;
+    constexpr float kSaturationGain = 1.3F;
+    constexpr float kMostSaturated = 0.8F;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor colour = picture.pixelColor(x, y);
+            picture.setPixelColor(x, y,
+                                  QColor::fromHslF(colour.hslHueF(),
+                                                   std::min(kMostSaturated, colour.hslSaturationF() * kSaturationGain),
+                                                   kDarkest + kLightnessRange * colour.lightnessF()));
+        }
+    }
+    return picture;
+}
 
 /// A word on a small dark plate.
 class KindTag : public QWidget {
@@ -80,7 +98,7 @@ SongListHeader::SongListHeader(const QString& kind, QWidget* parent)
     iconImageView_->setObjectName("iconImageView");
     iconImageView_->setAccessibleName("封面");
     iconImageView_->setFixedSize(kCoverSide, kCoverSide);
-    iconImageView_->setCornerRadius(theme::kRadiusLarge);
+    iconImageView_->setCornerRadius(theme::kRadius);
     iconImageView_->setImageName(kPlaceholder);
     connect(&iconImageView_->picture(), &RemotePicture::changed, this, [this] {
         backdrop_ = {};
@@ -181,13 +199,14 @@ QPixmap SongListHeader::makeBackdrop() const
     backdrop.fill(theme::kPage);
     painter.begin(&backdrop);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), blurred(cover.scaled(kThumbnail, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    const QImage thumbnail = cover.scaled(kThumbnail, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    painter.drawImage(rect(), blurred(pastel(blurred(thumbnail))));
     QLinearGradient veil(0, 0, 0, height());
     veil.setStops({{0, theme::withAlpha(theme::kPage, kVeilAtTop)},
                    {0.5, theme::withAlpha(theme::kPage, kVeilHalfway)},
                    {1, theme::kPage}});
     painter.fillRect(rect(), veil);
-    paintShadow(painter, iconImageView_->geometry().translated(0, kShadowDrop), theme::kRadiusLarge, kShadowSpread);
+    paintShadow(painter, iconImageView_->geometry().translated(0, kShadowDrop), theme::kRadius, kShadowSpread);
     painter.end();
     return backdrop;
 }

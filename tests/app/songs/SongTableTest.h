@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/foundation/ZVLocalDefaultsConfig.h"
+#include "app/kit/Theme.h"
 #include "app/songs/row/ZVTableCellView.h"
 #include "app/songs/table/ZVSonglistTableView.h"
 #include "comm/config/CServerConfig.h"
