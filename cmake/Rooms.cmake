@@ -23,8 +23,9 @@ function(zeva_room name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
     list(FILTER sources EXCLUDE REGEX "/module/[^/]*$|/main\\.cpp$")
     add_library(${name} STATIC ${sources} ${CMAKE_BINARY_DIR}/empty.cpp)
-    # Without the dependency, a header that is new since the last build would not be given to moc.
-    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOGEN_TARGET_DEPENDS "${sources}")
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    # Otherwise a header that is new since the last build would not be given to moc.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/ZVCloud/src)
     target_link_libraries(${name} PUBLIC ${arg_USES})
     if(arg_WIDGETS)
