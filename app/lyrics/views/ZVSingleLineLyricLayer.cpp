@@ -13,7 +13,7 @@ using zv::theme::withAlpha;
 
 constexpr QColor kPlainFill{242, 242, 242};
 constexpr QColor kPlainOutline{0, 0, 0, 102};
-constexpr int kOutlineDarkness = 125; ///< Per cent; keeps a pale highlight readable on white.
+constexpr int kOutlineDarkness = 190; ///< Per cent; a paler outline would run dense strokes together.
 constexpr qreal kShadowAlpha = 0.15;
 constexpr QPointF kShadowOffset{0, 1};
 // Half of each stroke lies under the glyph.

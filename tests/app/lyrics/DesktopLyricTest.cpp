@@ -50,7 +50,7 @@ protected:
 
 TEST_F(DesktopLyricTest, TheCardStaysWhileThePointerIsOverTheWindowOrItsPopup)
 {
-    const auto background = [&] { return window.grab().toImage().pixelColor(20, 20); };
+    const auto background = [&] { return window.grab().toImage().pixelColor(60, 20); };
     EXPECT_EQ(background().alpha(), 0);
     openSettings();
     EXPECT_EQ(background(), Qt::white);
@@ -73,7 +73,7 @@ TEST_F(DesktopLyricTest, ChoicesAreStoredAndShownAtOnce)
     click(popup.view()->findChild<QWidget*>("lyricColor3"));
     EXPECT_EQ(settings.lyricColorMode(), 3);
     EXPECT_EQ(line->textColorHighlighted(), QColor(0xF152B9));
-    for (const auto& [x, size] : {std::pair{1, 18}, {slider->width() / 2 + 2, 40}, {slider->width() - 1, 60}}) {
+    for (const auto& [x, size] : {std::pair{1, 18}, {slider->width() / 2 + 5, 40}, {slider->width() - 1, 60}}) {
         QTest::mouseClick(slider, Qt::LeftButton, {}, {x, 5});
         EXPECT_EQ(settings.lyricFontSize(), size);
         EXPECT_EQ(line->textSize(), size);
