@@ -83,7 +83,7 @@ void ZVTouchBarCustomView::follow(int identity, QEventPoint::State phase, qreal 
         touch_ = {identity, currentValue_ * (width() - kHeldKnob), x};
         knobWidth_.moveTo(kHeldKnob, kGrowTime);
     }
-    if (!touch_ || touch_->identity != identity)
+    if (!touch_ || touch_->identity != identity || phase == QEventPoint::Stationary)
         return;
 
     const qreal travel = std::max(width() - kHeldKnob, 1.0);

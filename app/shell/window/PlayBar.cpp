@@ -87,7 +87,8 @@ PlayBar::PlayBar(QWidget* parent)
 
     connect(btnDownload_, &ZVButton::clicked, &PlayerCommands::shared(), &PlayerCommands::downloadClick);
     connect(btnAddToPlaylist_, &ZVButton::clicked, this, [this] { chooseListAndAdd({nowPlaying::song()}, this); });
-    connect(btnShare_, &ZVButton::clicked, this, [this] {
+    connect(btnShare_, &ZVButton::pressed, this, [this] {
+        btnShare_->setDown(false); // the release goes to the picker
         if (const OnlineMediaItemPtr song = nowPlaying::song())
             ZVShareManager::shareManager().showSharePicker(btnShare_, song);
     });
