@@ -89,7 +89,7 @@ SongListHeader::SongListHeader(const QString& kind, QWidget* parent)
       txtDesc_(makeLabel("txtDesc", theme::kFontBody, theme::kText)),
       txtArtistMan_(makeLabel("txtArtistMan", theme::kFontBody, theme::kText)),
       txtPublish_(makeLabel("txtPublish", theme::kFontBody, theme::kText)), albumFacts_(new QWidget),
-      buttons_(new QHBoxLayout)
+      details_(new QVBoxLayout), buttons_(new QHBoxLayout)
 {
     setObjectName("tableViewHeaderView");
     setFixedHeight(kHeight);
@@ -134,6 +134,7 @@ SongListHeader::SongListHeader(const QString& kind, QWidget* parent)
         column->addWidget(line);
         line->hide();
     }
+    column->addLayout(details_);
     column->addStretch();
     column->addLayout(buttons_);
 
@@ -171,6 +172,11 @@ void SongListHeader::setCoverUrl(const QString& url)
 {
     if (!url.isEmpty())
         iconImageView_->setImageWithURL(url, kPlaceholder);
+}
+
+void SongListHeader::addDetail(QWidget* view)
+{
+    details_->addWidget(view);
 }
 
 void SongListHeader::addButton(ZVButtonCell* button, const QString& objectName)

@@ -32,6 +32,8 @@ public:
     void setCoverUrl(const QString& url);
     [[nodiscard]] zv::CoverImageView& iconImageView() const { return *iconImageView_; }
 
+    /// Puts a view of the page's own under the texts, and takes it over.
+    void addDetail(QWidget* view);
     /// Appends to the row of buttons, and takes the button over.
     void addButton(ZVButtonCell* button, const QString& objectName);
 
@@ -48,6 +50,7 @@ private:
     zv::Label* const txtArtistMan_;
     zv::Label* const txtPublish_;
     QWidget* const albumFacts_;
+    QBoxLayout* const details_;
     QBoxLayout* const buttons_;
     /// Kept, since scrolling paints it frame after frame.
     QPixmap backdrop_;

@@ -23,8 +23,8 @@ std::unique_ptr<ZVSongListViewController> ZVSongListViewController::initWithObje
     return std::make_unique<UserPlaylistPage>(list);
 }
 
-ZVSongListViewController::ZVSongListViewController(const QString& kind, const QString& displayType)
-    : ZVViewController(displayType), songListView_(new ZVSonglistTableView), header_(new SongListHeader(kind)),
+ZVSongListViewController::ZVSongListViewController(const QString& kind, const QString& displayType, SongRowKind rows)
+    : ZVViewController(displayType), songListView_(new ZVSonglistTableView(rows)), header_(new SongListHeader(kind)),
       btnPlay_(new ZVButtonCell("board_list_play", "播放全部")),
       btnDownload_(new ZVButtonCell("board_list_download", "下载全部"))
 {
@@ -48,4 +48,9 @@ void ZVSongListViewController::setItems(const OnlineMediaItemList& songs)
     songListView_->setDisplayItems(songs);
     btnPlay_->setEnabled(!songs.isEmpty());
     btnDownload_->setEnabled(!songs.isEmpty());
+}
+
+void ZVSongListViewController::hideDownloadAll()
+{
+    btnDownload_->hide();
 }

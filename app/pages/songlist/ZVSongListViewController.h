@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/pages/base/ZVViewController.h"
+#include "app/songs/row/SongRowKind.h"
 #include "catalogue/items/OnlineMediaItemInfo.h"
 
 class PlaylistInfo;
@@ -10,7 +11,7 @@ class ZVSonglistTableView;
 struct ZVSongSheetInfo;
 
 /// The page of one collection of songs: a header that scrolls away above the song table. Where the songs come from is
-/// the business of its two kinds, the catalogue's collections and the listener's own playlists.
+/// the business of its kinds: the catalogue's collections, the listener's playlists and the pages of app/pages/mine.
 class ZVSongListViewController : public ZVViewController {
     Q_OBJECT
 
@@ -27,12 +28,14 @@ public:
 
 protected:
     /// `kind` is the word before the title. The header starts with the play-all and download-all buttons.
-    ZVSongListViewController(const QString& kind, const QString& displayType);
+    ZVSongListViewController(const QString& kind, const QString& displayType, SongRowKind rows = SongRowKind::Normal);
 
     [[nodiscard]] SongListHeader& header() const { return *header_; }
 
     /// Shows these rows, and enables the buttons that need any.
     void setItems(const OnlineMediaItemList& songs);
+    /// For songs that are on the disk already.
+    void hideDownloadAll();
 
 private:
     ZVSonglistTableView* const songListView_;

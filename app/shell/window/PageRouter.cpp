@@ -4,6 +4,11 @@
 #include "app/pages/artists/ZVArtistListViewController.h"
 #include "app/pages/base/ZVViewController.h"
 #include "app/pages/collection/ZVMusicCollectionViewController.h"
+#include "app/pages/mine/ZVLikeViewController.h"
+#include "app/pages/mine/ZVPersonalViewController.h"
+#include "app/pages/mine/ZVRecentViewController.h"
+#include "app/pages/mine/ZViTunesViewController.h"
+#include "app/pages/mine/downloads/ZVDownloadViewController.h"
 #include "app/pages/more/ZVMoreDataViewController.h"
 #include "app/pages/radio/ZVAnchorViewController.h"
 #include "app/pages/radio/ZVRadioViewController.h"
@@ -60,6 +65,14 @@ PagePtr pageOfFixedRow(int row)
         return sharedPage<ZVMusicListViewController>();
     case SidebarRow::kRadio:
         return sharedPage<ZVRadioViewController>();
+    case SidebarRow::kITunes:
+        return sharedPage<ZViTunesViewController>();
+    case SidebarRow::kDownloads:
+        return sharedPage<ZVDownloadViewController>();
+    case SidebarRow::kRecent:
+        return sharedPage<ZVRecentViewController>();
+    case SidebarRow::kLiked:
+        return sharedPage<ZVLikeViewController>();
     default:
         return nullptr;
     }
@@ -95,6 +108,8 @@ void PageRouter::showSongListDetail(const DetailTarget& target)
         showItem(*item);
     else if (const auto* section = std::get_if<SectionItemInfo>(&target))
         showSection(*section);
+    else
+        push({sharedPage<ZVPersonalViewController>(), ZVSelectModel::kDetail, std::nullopt});
 }
 
 void PageRouter::showItem(const OnlineItemPtr& item)

@@ -26,6 +26,25 @@ void HeadedTableView::scrollToRow(int row)
     verticalScrollBar()->setValue(heightOf(header_) + row * rowHeight_);
 }
 
+void HeadedTableView::replaceRows(SongListModel& rows, const OnlineItemList& items)
+{
+    QSet<const OnlineItemInfo*> selected;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        selected.insert(rows.items().at(index.row()).get());
+    rows.setItems(items);
+
+    QItemSelection selection;
+    for (int row = 0; row < items.size(); ++row) {
+        const int first = row;
+        while (row < items.size() && selected.remove(items.at(row).get()))
+            ++row;
+        if (row > first)
+            selection.select(rows.index(first), rows.index(row - 1));
+    }
+    doItemsLayout();
+    selectionModel()->select(selection, QItemSelectionModel::Select);
+}
+
 QModelIndex HeadedTableView::indexAt(const QPoint& point) const
 {
     if (captions_ && !captions_->isHidden() && captions_->geometry().contains(point))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/kit/scrolling/ZVTableView.h"
+#include "app/songs/row/SongListModel.h"
 
 /// A table of equally high rows that scrolls a header, column captions and a footer along with them. The captions
 /// stay at the top once the header has gone. Each of the three is as high as its fixed height or else its size hint,
@@ -25,6 +26,8 @@ public:
 
 protected:
     void setCaptionView(QWidget* captions) { adopt(captions_, captions); }
+    /// Gives the table's model new items. The scroll position stays, and so does the selection of those still there.
+    void replaceRows(SongListModel& rows, const OnlineItemList& items);
 
     [[nodiscard]] int verticalOffset() const override;
     void updateGeometries() override;

@@ -50,21 +50,8 @@ void ZVSonglistTableView::setDisplayItems(const OnlineItemList& items)
     if (items == model_->items())
         return;
 
-    QSet<const OnlineItemInfo*> selected;
-    for (const int row : selectedRows())
-        selected.insert(model_->items().at(row).get());
-    QItemSelection selection;
     cell_->setPressed({});
-    model_->setItems(items);
-    for (int row = 0; row < items.size(); ++row) {
-        const int first = row;
-        while (row < items.size() && selected.remove(items.at(row).get()))
-            ++row;
-        if (row > first)
-            selection.select(model_->index(first), model_->index(row - 1));
-    }
-    doItemsLayout();
-    selectionModel()->select(selection, QItemSelectionModel::Select);
+    replaceRows(*model_, items);
     followPointer(pointer_);
 }
 

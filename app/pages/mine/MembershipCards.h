@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+/// The current user's three memberships side by side, each with its state and its end.
+class MembershipCards : public QWidget {
+public:
+    explicit MembershipCards(QWidget* parent = nullptr);
+
+    void refresh();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Card {
+        QString name;
+        QString drawing;
+        QString state;
+        bool isActive;
+    };
+
+    QList<Card> cards_;
+};
