@@ -56,8 +56,9 @@ void ZVLikeViewController::load()
     if (viewState() == ViewState::Empty && CPlaylistManager::Instance().FirstPlaylistItem(*id))
         setViewState(ViewState::Loading);
     loader_ = std::make_unique<PlaylistLoader>(*id);
-    connect(loader_.get(), &PlaylistLoader::loaded, this,
-            [this](const OnlineMediaItemList& songs) { showFavourites({songs.rbegin(), songs.rend()}); });
+    connect(loader_.get(), &PlaylistLoader::loaded, this, [this](const OnlineMediaItemList& songs) {
+        showFavourites({songs.rbegin(), songs.rend()});
+    });
     loader_->load();
 }
 

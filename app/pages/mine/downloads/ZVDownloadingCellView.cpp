@@ -117,7 +117,9 @@ void ZVDownloadingCellView::paintProgress(QPainter& painter, const DownloadItemI
     const QRect caption(progress.x(), progress.y() + kCaptionTop, progress.width(), kCaptionHeight);
     const QFont font = theme::font(theme::kFontSmall);
     paintText(painter, caption, stateText(task), font,
-              isRunning ? theme::kTextSecondary : hasFailed ? theme::kDanger : theme::kTextMuted);
+              isRunning   ? theme::kTextSecondary
+              : hasFailed ? theme::kDanger
+                          : theme::kTextMuted);
     if (task.currentSize() > 0) {
         const QString ofTotal = task.totalSize() > 0 ? " / " + sizeText(task.totalSize()) : QString();
         paintText(painter, caption, sizeText(task.currentSize()) + ofTotal, font, theme::kTextMuted,

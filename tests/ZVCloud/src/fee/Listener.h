@@ -21,7 +21,8 @@ inline ZVMFNetDS_querySongIsboughtOrfeeResult askAbout(const QList<qint64>& ids)
 inline void signInWithRights(const DevService& service, const devservice::DemoAccount& account = kDemoAccount)
 {
     signIn(service, account);
-    ASSERT_TRUE(waitUntil([] { return ZVMusicFeeUserManager::shareMgr().musicPackageInfo().state != RightState::None; }));
+    ASSERT_TRUE(
+        waitUntil([] { return ZVMusicFeeUserManager::shareMgr().musicPackageInfo().state != RightState::None; }));
 }
 
 } // namespace test

@@ -182,7 +182,8 @@ TEST_F(RightsTest, PurchasesAreAskedForHourlyAndAFailureKeepsThem)
     askAbout({kFree});
     EXPECT_TRUE(ZVMusicFeeBoughtRidsSource::shareIns().contains(kBought));
 
-    service.addFault({.match = "music.pay", .kind = Fault::Kind::Reply, .body = R"({"errorcode":0,"songs":[{"id":5}]})"});
+    service.addFault(
+        {.match = "music.pay", .kind = Fault::Kind::Reply, .body = R"({"errorcode":0,"songs":[{"id":5}]})"});
     clock.advance(1h);
     ASSERT_TRUE(waitUntil([] { return ZVMusicFeeBoughtRidsSource::shareIns().contains(5); }));
     EXPECT_FALSE(ZVMusicFeeBoughtRidsSource::shareIns().contains(kBought));
