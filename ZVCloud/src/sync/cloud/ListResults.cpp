@@ -68,14 +68,25 @@ private:
             takeServerValues(list, SyncOp::Update);
     }
 
-    /// A list that went before the server knew it left no marker, and would come back as one of the server's.
+    /// The deletion has to name the list as the server now has it, or the server would send it back. One that went
+    /// while it was being added has left no marker at all.
     void onDeletedMeanwhile()
     {
-        if (result_.cliop != SyncOp::Add || !storedAsSent())
+        if (!storedAsSent())
             return;
         CPlayListInfo marker = serverList();
+        marker.type = PlaylistType::General;
+        marker.id = result_.tmpid;
         marker.op = SyncOp::Delete;
-        db_.AddPlaylist(marker);
+        if (isMarkedDeleted())
+            db_.UpdatePlaylist(marker);
+        else if (result_.cliop == SyncOp::Add)
+            db_.AddPlaylist(marker);
+    }
+
+    bool isMarkedDeleted() const
+    {
+        return std::ranges::count(model_.GetDeletedPlaylists(), result_.tmpid, &CPlayListInfo::id) != 0;
     }
 
     void OnCheckResult(const CPlayListInfo& list)
@@ -124,9 +135,7 @@ private:
 
     void OnDelResult()
     {
-        const auto markers = model_.GetDeletedPlaylists();
-        if (result_.opret == SyncOutcome::SongOverflow ||
-            std::ranges::count(markers, result_.tmpid, &CPlayListInfo::id) == 0)
+        if (result_.opret == SyncOutcome::SongOverflow || !isMarkedDeleted())
             return;
         if (db_.DeletePlaylist(result_.tmpid, SyncOp::InStep) && result_.opret == SyncOutcome::NewList)
             CreateFromServer();
