@@ -1,5 +1,7 @@
 #include "app/foundation/Alert.h"
 
+#include "app/foundation/Product.h"
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDialog>
@@ -45,7 +47,7 @@ AlertResponse showAlert(const QString& message, const QString& informativeText, 
     // On the heap, since its parent may be destroyed while it waits.
     const QPointer alert = new QDialog(QApplication::activeWindow());
     alert->setObjectName("alert");
-    alert->setWindowTitle(QApplication::applicationDisplayName());
+    alert->setWindowTitle(kProductName);
 
     auto* layout = new QVBoxLayout(alert);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);

@@ -36,6 +36,7 @@ ZVCircleSlider::ZVCircleSlider(QWidget* parent) : QWidget(parent)
 void ZVCircleSlider::setProgress(double progress)
 {
     progress_ = std::isfinite(progress) ? progress : 0;
+    strokes_ = {};
     update();
 }
 
@@ -104,12 +105,20 @@ const QPixmap& ZVCircleSlider::disc()
     return disc_;
 }
 
-void ZVCircleSlider::paintEvent(QPaintEvent*)
+const QPixmap& ZVCircleSlider::strokes()
 {
     constexpr int kArcTurn = 360 * 16;
+    if (strokes_.size() == size() * devicePixelRatio())
+        return strokes_;
+    strokes_ = QPixmap(size() * devicePixelRatio());
+    strokes_.setDevicePixelRatio(devicePixelRatio());
+    strokes_.fill(Qt::transparent);
+
     const QRectF ring(centre() - QPointF(radius(), radius()), QSizeF(radius(), radius()) * 2);
-    QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    QPainter painter(&strokes_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(theme::withAlpha(theme::kOnDark, kPictureOpacity), kPictureBorder));
+    painter.drawEllipse(pictureRect().adjusted(1, 1, -1, -1));
     painter.setPen(QPen(kRingColour, kRingWidth));
     painter.drawEllipse(ring);
     painter.setPen(QPen(theme::kAccent, kRingWidth, Qt::SolidLine, Qt::RoundCap));
@@ -118,17 +127,19 @@ void ZVCircleSlider::paintEvent(QPaintEvent*)
     painter.setPen(Qt::NoPen);
     painter.setBrush(theme::kOnDark);
     painter.drawEllipse(knobCentre(), kKnobRadius, kKnobRadius);
+    return strokes_;
+}
 
-    const QRectF picture = pictureRect().translated(-centre());
+void ZVCircleSlider::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.translate(centre());
-    painter.save();
     painter.rotate(qRadiansToDegrees(layerRotation_));
     const QPixmap& face = disc();
-    painter.drawPixmap(picture, face, face.rect());
-    painter.restore();
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(theme::withAlpha(theme::kOnDark, kPictureOpacity), kPictureBorder));
-    painter.drawEllipse(picture.adjusted(1, 1, -1, -1));
+    painter.drawPixmap(pictureRect().translated(-centre()), face, face.rect());
+    painter.resetTransform();
+    painter.drawPixmap(0, 0, strokes());
 }
 
 void ZVCircleSlider::updateWithEvent(const QMouseEvent& event)

@@ -48,6 +48,7 @@ private:
     [[nodiscard]] QRectF pictureRect() const;
     [[nodiscard]] bool isOnRing(QPointF point) const;
     [[nodiscard]] const QPixmap& disc();
+    [[nodiscard]] const QPixmap& strokes();
     void updateWithEvent(const QMouseEvent& event);
 
     bool enable_ = true;
@@ -55,5 +56,6 @@ private:
     double progress_ = 0;
     double layerRotation_ = 0;
     QImage picture_;
-    QPixmap disc_; ///< the picture cut round, so that a frame only has to turn it
+    QPixmap disc_;    ///< the picture cut round, so that a frame only has to turn it
+    QPixmap strokes_; ///< the circles and the knob, which cost more to draw than all the rest of a frame
 };

@@ -19,7 +19,8 @@ QPainterPath outlineOf(const QRect& rect)
     return outline;
 }
 
-/// Lies over everything in the window, wipes its corners and draws the hairline that parts it from a dark desktop.
+/// Lies over everything in the window, draws the hairline that parts it from a dark desktop, and wipes the corners
+/// unless the window's shape leaves them out.
 class Rim : public QWidget {
 public:
     explicit Rim(QWidget* window) : QWidget(window) { setAttribute(Qt::WA_TransparentForMouseEvents); }
@@ -29,6 +30,8 @@ protected:
     {
         QPainter painter(this);
         zv::paintRoundedBox(painter, rect(), kRadius, {}, zv::theme::withAlpha(zv::theme::kOnDark, kRimOpacity));
+        if (!window()->mask().isEmpty())
+            return;
         QPainterPath corners = outlineOf(rect());
         corners.addRect(rect());
         painter.setRenderHint(QPainter::Antialiasing);

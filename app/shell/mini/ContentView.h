@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/songs/row/SongRowView.h"
+
 #include <QWidget>
 
 /// The mini player's window as a surface: dark, borderless, above other windows, with round corners. Whatever its
@@ -8,7 +10,7 @@ class ContentView : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr QColor kBackground{38, 38, 48};
+    static constexpr QColor kBackground = SongRowView::kBackground;
 
     ContentView();
 

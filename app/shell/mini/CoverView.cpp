@@ -142,7 +142,9 @@ CoverView::CoverView(QWidget* parent)
     connect(btnMusicList_, &ZVButton::clicked, this, [this] { Q_EMIT panelClicked(DisplayType::List); });
     connect(btnLyric_, &ZVButton::clicked, this, [this] { Q_EMIT panelClicked(DisplayType::Lyric); });
     CoverFeed::attach(*this, kBackdropPixels.width(), [this](const QImage& cover) {
-        const QImage colours = aspectFilled(blurred(aspectFilled(cover, kBackdropPixels)), pixelSizeOf(*this));
+        // The cover's top, so that the face looks like frosted glass above the panel.
+        const QImage top = cover.scaledToWidth(kBackdropPixels.width()).copy({{}, kBackdropPixels});
+        const QImage colours = aspectFilled(blurred(top), pixelSizeOf(*this));
         backdrop_.fadeTo(veiled(colours, theme::withAlpha(theme::kPlayBar, kBackdropVeil)));
     });
 }

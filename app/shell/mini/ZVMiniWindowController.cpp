@@ -1,11 +1,13 @@
 #include "app/shell/mini/ZVMiniWindowController.h"
 
 #include "app/foundation/Product.h"
-#include "app/kit/Theme.h"
+#include "app/kit/text/Label.h"
 #include "app/lyrics/views/ZVLyricView.h"
+#include "app/playback/ZVPlayList.h"
 #include "app/shell/mini/CoverView.h"
 #include "app/shell/mini/ZVMiniImageView.h"
 #include "app/shell/player/CoverFeed.h"
+#include "app/songs/queue/QueueTableView.h"
 
 namespace {
 
@@ -17,14 +19,17 @@ constexpr int kLyricLineHeight = 29;
 
 } // namespace
 
-ZVMiniWindowController::ZVMiniWindowController()
-    : coverView_(new CoverView(this)), songImageView_(new ZVMiniImageView(this)), lyrcView_(new ZVLyricView(this)),
+ZVMiniWindowController::ZVMiniWindowController(QWidget& normalWindow)
+    : normalWindow_(normalWindow), coverView_(new CoverView(this)), songImageView_(new ZVMiniImageView(this)),
+      lyrcView_(new ZVLyricView(this)),
       panelHeight_([this] { setFixedHeight(kPanel.top() + qRound(panelHeight_.value())); }, kPanel.height())
 {
     setObjectName("miniWindow");
     setWindowTitle(kProductName);
     setAccessibleName("迷你播放器");
     setFixedSize(kPanel.width(), kPanel.top() + kPanel.height());
+    // It first appears under the button that asked for it, and after that wherever the listener left it.
+    move(normalWindow.geometry().topRight() - rect().topRight());
 
     songImageView_->setGeometry(kPanel);
     CoverFeed::attach(*songImageView_, kPanel.width(),
@@ -70,6 +75,8 @@ void ZVMiniWindowController::showContentViewMode()
         makeList();
     if (songListTableView_)
         songListTableView_->setVisible(showsList);
+    // A hidden list must not keep the deleting keys.
+    (showsList ? static_cast<QWidget*>(songListTableView_) : this)->setFocus();
     songImageView_->setIsHasEffect(showsLyric);
     songImageView_->setVisible(showsLyric || displayType_ == DisplayType::Cover);
     lyrcView_->setVisible(showsLyric);
@@ -89,7 +96,27 @@ void ZVMiniWindowController::updateContentUI()
 
 void ZVMiniWindowController::makeList()
 {
-    songListTableView_ = new QWidget(this);
+    songListTableView_ = new QueueTableView(SongRowKind::Mini, this);
     songListTableView_->setGeometry(kPanel);
     songListTableView_->lower();
+    songListTableView_->setNewListWindow([this] {
+        Q_EMIT showNormalWindow();
+        return &normalWindow_;
+    });
+
+    auto* txtNoneSongs = new zv::Label("播放列表还是空的，去添加几首歌吧", zv::theme::kFontBody,
+                                       zv::theme::kOnDarkMuted, songListTableView_);
+    txtNoneSongs->setObjectName("txtNoneSongs");
+    txtNoneSongs->setAlignment(Qt::AlignCenter);
+    txtNoneSongs->resize(kPanel.size());
+
+    const auto& queue = ZVPlayList::sharedZVPlayList();
+    connect(songListTableView_, &QueueTableView::rowsChanged, this, [=, this, &queue](int count, bool isRadio) {
+        txtNoneSongs->setVisible(count == 0);
+        songListTableView_->selectRow(isRadio ? 0 : queue.currentMediaItemIndex());
+    });
+    connect(&queue, &ZVPlayList::currentIndexChanged, this, [this] {
+        if (songListTableView_->isVisible())
+            songListTableView_->updatePlayListItem();
+    });
 }

@@ -5,6 +5,7 @@
 #include "app/shell/mini/DisplayType.h"
 
 class CoverView;
+class QueueTableView;
 class ZVLyricView;
 class ZVMiniImageView;
 
@@ -14,7 +15,8 @@ class ZVMiniWindowController : public ContentView {
     Q_OBJECT
 
 public:
-    ZVMiniWindowController();
+    /// `normalWindow` is the one that it stands in for.
+    explicit ZVMiniWindowController(QWidget& normalWindow);
 
     /// Shows the window in front and with the keyboard.
     void openWindow();
@@ -35,10 +37,11 @@ private:
     void updateContentUI();
     void makeList();
 
+    QWidget& normalWindow_;
     DisplayType displayType_ = DisplayType::Lyric;
     CoverView* const coverView_;
     ZVMiniImageView* const songImageView_;
     ZVLyricView* const lyrcView_;
-    QWidget* songListTableView_ = nullptr; ///< made when first shown
+    QueueTableView* songListTableView_ = nullptr; ///< made when first shown
     zv::Glide panelHeight_;
 };

@@ -20,11 +20,21 @@ void quitUnlessReachable()
         QCoreApplication::exit();
 }
 
+void hideChildPanel()
+{
+    if (gIsChildPanelShown)
+        ZVPlaylistWindowController::shareWindowController().setWindowShow(false);
+}
+
 } // namespace
 
 WindowModes::WindowModes(ZVPlayerWindow& window, const AppMenu& menu) : window_(window), menu_(menu)
 {
     connect(&window_, &ZVPlayerWindow::closed, this, &WindowModes::mainWindowClosed);
+    connect(&window_, &ZVPlayerWindow::enteredFullScreen, this, [this] {
+        if (mode_ == ZVWindowMode::Normal)
+            toggleFullScreen();
+    });
     connect(&window_, &ZVPlayerWindow::leftFullScreen, this, &WindowModes::showNormalWindow);
 }
 
@@ -35,6 +45,7 @@ void WindowModes::showMiniWindow()
     if (mode_ == ZVWindowMode::FullScreen)
         return;
     zv::usage::track("Window Event", "Mini");
+    hideChildPanel();
     if (!miniWindowController_)
         makeMiniWindow();
     setMode(ZVWindowMode::Mini);
@@ -66,6 +77,7 @@ void WindowModes::toggleFullScreen()
         return showNormalWindow();
     if (mode_ == ZVWindowMode::Mini)
         showNormalWindow();
+    hideChildPanel();
     if (!fullScreenPage_) {
         fullScreenPage_ = std::make_unique<ZVFullScreenViewController>();
         connect(fullScreenPage_.get(), &ZVFullScreenViewController::exitRequested, this,
@@ -102,10 +114,8 @@ void WindowModes::setMode(ZVWindowMode mode)
 
 void WindowModes::makeMiniWindow()
 {
-    miniWindowController_ = std::make_unique<ZVMiniWindowController>();
+    miniWindowController_ = std::make_unique<ZVMiniWindowController>(window_);
     ZVMiniWindowController* mini = miniWindowController_.get();
-    // It first appears under the button that asked for it, and after that wherever the listener left it.
-    mini->move(window_.geometry().topRight() - mini->rect().topRight());
     menu_.addShortcutsTo(*mini);
     connect(mini, &ZVMiniWindowController::showNormalWindow, this, &WindowModes::showNormalWindow);
     connect(mini, &ZVMiniWindowController::closed, this, &quitUnlessReachable);

@@ -61,6 +61,8 @@ bool ZVPlayerWindow::event(QEvent* event)
         if (fullScreenPage_ && !isFullScreen() &&
             static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowFullScreen))
             Q_EMIT leftFullScreen();
+        else if (!fullScreenPage_ && isFullScreen())
+            Q_EMIT enteredFullScreen();
         break;
     case QEvent::WindowActivate:
         becomeKeyWindow();

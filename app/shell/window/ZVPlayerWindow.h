@@ -26,7 +26,8 @@ Q_SIGNALS:
     void firstPainted();
     void closed();
 
-    /// The window manager, and not `setFullScreenPage`, has taken the window out of full screen.
+    /// The window manager, and not `setFullScreenPage`, has taken the window into full screen, or out of it.
+    void enteredFullScreen();
     void leftFullScreen();
 
 protected:
