@@ -88,6 +88,12 @@ void ZVShareManager::showSharePicker(QWidget* anchor, const ShareObject& object)
         perform(microblog.service);
     };
     addEntries(*picker, post, [link] { copyLink(link, "已复制链接"); });
+    // The button never hears of the pointer's leaving while the menu holds it, and would stay lit.
+    connect(picker, &QMenu::aboutToHide, anchor, [anchor] {
+        QEvent leave(QEvent::Leave);
+        if (!rectOnScreen(*anchor).contains(QCursor::pos()))
+            QCoreApplication::sendEvent(anchor, &leave);
+    });
     picker->popup(pickerPosition(*anchor, picker->sizeHint()));
 }
 
