@@ -2,9 +2,13 @@
 // 10,000 songs must cost at most 12 times what 1,000 do, and never hold the main thread for more than 100 ms.
 
 #include "app/kit/Theme.h"
-#include "app/playback/ZVMusicPlayer.h"
+#include "app/pages/songlist/ZVSongListViewController.h"
+#include "app/playback/ZVPlayList.h"
 #include "app/songs/table/ZVSonglistTableView.h"
-#include "app/storage/ZVXKDBManager.h"
+#include "sync/CloudManager.h"
+#include "sync/mirror/CPlaylistManager.h"
+#include "tests/support/DevService.h"
+#include "tests/support/Home.h"
 #include "tests/support/Wait.h"
 
 #include <QApplication>
@@ -26,7 +30,7 @@ OnlineMediaItemList sampleSongs(qint64 count)
     MediaItemList songs;
     for (qint64 id = 1; id <= count; ++id) {
         const MediaItemPtr song = MediaItemInfo::mediaItemInfoWithType(MediaType::Online);
-        song->persistentId = id;
+        song->persistentId = test::landmark::kFirstSong + id;
         song->title = word(id, 2 + id % 18);
         song->artist = word(id + 1, 3);
         song->album = word(id + 2, 6);
@@ -37,20 +41,14 @@ OnlineMediaItemList sampleSongs(qint64 count)
     return zv::wrapSongs(songs);
 }
 
-struct ShownTable : ZVSonglistTableView {
-    ShownTable()
-    {
-        zv::applyTheme(*qApp);
-        resize(kPage);
-        show();
-        test::settle();
-    }
-};
-
 /// Each frame shows a whole screen of other rows.
 void PaintSongRows(benchmark::State& state)
 {
-    ShownTable table;
+    zv::applyTheme(*qApp);
+    ZVSonglistTableView table;
+    table.resize(kPage);
+    table.show();
+    test::settle();
     table.setDisplayItems(sampleSongs(state.range(0)));
     QScrollBar& bar = *table.verticalScrollBar();
     for (auto _ : state) {
@@ -59,29 +57,45 @@ void PaintSongRows(benchmark::State& state)
     }
 }
 
-/// From the songs in hand to their first paint and on to the start of the first, all of it on the main thread.
+/// From making a playlist's page, through reading its songs and their flags, to the start of the first song.
 void OpenAndQueueSongs(benchmark::State& state)
 {
-    ShownTable table;
-    std::chrono::duration<double, std::milli> longest{};
-    for (auto _ : state) {
-        const OnlineMediaItemList songs = sampleSongs(state.range(0));
-        const auto start = std::chrono::steady_clock::now();
-        table.setDisplayItems(songs);
-        table.viewport()->repaint();
-        table.playAllMusic();
-        const std::chrono::duration<double> held = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(held.count());
-        longest = std::max<decltype(longest)>(longest, held);
+    using Clock = std::chrono::steady_clock;
+    const test::Home home;
+    test::DevService service;
+    service.addFault({.match = "convert_url", .kind = test::Fault::Kind::Hold});
+    CloudManager::Instance();
+    auto& lists = CPlaylistManager::Instance();
+    const MediaPlaylistPtr list = lists.DefaultPlaylist();
+    if (lists.AddItems(zv::unwrapSongs(sampleSongs(state.range(0))), list->playlistId()) != AddItemsResult::Added)
+        return state.SkipWithError("the list was not filled");
+    test::settle();
 
-        ZVMusicPlayer::sharedZVMusicPlayer().playWithOnlineItem(nullptr);
-        if (ZVXKDBManager::sharedZVXKDBManager().queryDB().size() != songs.size())
-            return state.SkipWithError("the queue was not stored");
+    std::chrono::duration<double, std::milli> longestTurn{};
+    const auto turn = [&](const auto& work) {
+        const Clock::time_point start = Clock::now();
+        work();
+        longestTurn = std::max<decltype(longestTurn)>(longestTurn, Clock::now() - start);
+    };
+    for (auto _ : state) {
+        std::unique_ptr<ZVSongListViewController> page;
+        turn([&] {
+            page = ZVSongListViewController::initWithObject(list);
+            page->resize(kPage);
+            page->show();
+        });
+        do
+            turn([] { QApplication::processEvents(); });
+        while (page->viewState() == ViewState::Loading);
+        turn([&] { page->songListView().playAllMusic(); });
+        // Paid and withheld songs stay out of the queue.
+        if (ZVPlayList::sharedZVPlayList().getItemsListArray().size() < state.range(0) / 2)
+            return state.SkipWithError("the songs were not queued");
     }
-    state.counters["longest_ms"] = longest.count();
+    state.counters["longest_turn_ms"] = longestTurn.count();
 }
 
 BENCHMARK(PaintSongRows)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenAndQueueSongs)->Arg(1'000)->Arg(10'000)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAndQueueSongs)->Arg(1'000)->Arg(10'000)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

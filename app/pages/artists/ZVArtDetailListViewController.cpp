@@ -77,7 +77,6 @@ QLayout* ZVArtDetailListViewController::makeToolBar()
 void ZVArtDetailListViewController::setItems(const ZVSelectedObject& songs)
 {
     items_ = itemsOfClass<OnlineMediaItemInfo>(songs.items);
-    firstRowNumber_ = static_cast<int>(songs.currentPage - 1) * kPageSize + 1;
     pager_->follow(songs);
     tableViewReloadData();
 }
@@ -86,7 +85,6 @@ void ZVArtDetailListViewController::tableViewReloadData()
 {
     const QString filter = searchField_->stringValue();
     const OnlineMediaItemList songs = songsMatching(items_, filter);
-    tableView_->setFirstRowNumber(filter.isEmpty() ? firstRowNumber_ : 1);
     tableView_->setDisplayItems(songs);
     tableView_->scrollToTop();
 

@@ -34,5 +34,4 @@ private:
     zv::Notice* const messageView_;
     Pager* const pager_;
     OnlineMediaItemList items_;
-    int firstRowNumber_ = 1;
 };

@@ -59,13 +59,16 @@ void CollectButton::toggleSheet()
     auto& sheets = ZVCollectSheetorMgr::shareIns();
     const ZVSongSheetInfo sheet = list_.sheet();
     const bool collect = !sheets.isCollectedForSheetId(sheet.id);
-    if (!collect && showAlert("取消收藏", "确定不再收藏该歌单？", "确定", "取消") != AlertResponse::FirstButton)
+    // The page may go while the question stands, and again when the list is uncollected.
+    const QPointer button(this);
+    const bool agreed =
+        collect || showAlert("取消收藏", "确定不再收藏该歌单？", "确定", "取消") == AlertResponse::FirstButton;
+    if (!agreed || !button)
         return;
 
     setWaiting(true);
-    // Uncollecting may close this very page; the listener is told all the same.
     QWidget* host = window();
-    const auto finish = [host, collect, button = QPointer(this)](int error) {
+    const auto finish = [host, collect, button](int error) {
         const QString action = collect ? "收藏" : "取消收藏";
         ZVHudAlert::alertWithWindow(host, error != 0 ? Hud::Warning : Hud::Success,
                                     action + (error != 0 ? "失败" : "成功"));

@@ -87,7 +87,9 @@ void UserPlaylistPage::loadSongList(const OnlineMediaItemList& songs)
 
 void UserPlaylistPage::deleteItemsFromPlayList(const OnlineMediaItemList& songs)
 {
-    if (showAlert("删除歌曲", "是否将选中歌曲从歌单中删除？", "删除", "取消") != AlertResponse::FirstButton)
+    // A synchronisation may remove the list, and this page with it, while the question stands.
+    const QPointer alive(this);
+    if (showAlert("删除歌曲", "是否将选中歌曲从歌单中删除？", "删除", "取消") != AlertResponse::FirstButton || !alive)
         return;
     if (deleteItemsFromPlaylist(list_->playlistId(), songs) == 0)
         return ZVHudAlert::alertWithWindow(this, ZVHudAlert::Type::Warning, "删除歌曲失败!");

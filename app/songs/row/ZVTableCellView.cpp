@@ -64,16 +64,9 @@ void ZVTableCellView::setIsShowFeeIcon(bool shown)
     table_.viewport()->update();
 }
 
-void ZVTableCellView::setFirstRowNumber(int number)
-{
-    firstRowNumber_ = number;
-    table_.viewport()->update();
-}
-
 SongRow ZVTableCellView::contentsOf(int row) const
 {
-    return {*model_.items().at(row), kind_, table_.visualRect(model_.index(row)), firstRowNumber_ + row,
-            isShowFeeIcon_};
+    return {*model_.items().at(row), kind_, table_.visualRect(model_.index(row)), row + 1, isShowFeeIcon_};
 }
 
 ZVTableCellView::Target ZVTableCellView::targetAt(const QPoint& point) const

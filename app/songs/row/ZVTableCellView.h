@@ -26,7 +26,6 @@ public:
     ZVTableCellView(SongRowKind kind, const SongListModel& model, QAbstractItemView& table);
 
     void setIsShowFeeIcon(bool shown);
-    void setFirstRowNumber(int number);
 
     /// What a row of the table shows, in the coordinates of its viewport.
     [[nodiscard]] SongRow contentsOf(int row) const;
@@ -53,7 +52,6 @@ private:
     const SongListModel& model_;
     QAbstractItemView& table_;
     bool isShowFeeIcon_ = false;
-    int firstRowNumber_ = 1;
     Target hovered_;
     Target pressed_;
 

@@ -82,11 +82,6 @@ void ZVSonglistTableView::selectRow(int row)
     selectionModel()->setCurrentIndex(model_->index(row), QItemSelectionModel::ClearAndSelect);
 }
 
-void ZVSonglistTableView::setFirstRowNumber(int number)
-{
-    cell_->setFirstRowNumber(number);
-}
-
 void ZVSonglistTableView::setIsShowFeeIcon(bool shown)
 {
     cell_->setIsShowFeeIcon(shown);

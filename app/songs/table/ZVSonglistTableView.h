@@ -37,8 +37,6 @@ public:
     [[nodiscard]] QList<int> selectedRows() const;
     void selectRow(int row);
 
-    /// The number of the first row, for a later page of a long list.
-    void setFirstRowNumber(int number);
     /// Marks paid songs in place of showing each song's quality.
     void setIsShowFeeIcon(bool shown);
 

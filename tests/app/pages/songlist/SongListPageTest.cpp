@@ -156,6 +156,26 @@ TEST_F(SongListPage, CollectsAListAndAsksBeforeLettingItGo)
     EXPECT_EQ(button.text(), "收藏");
 }
 
+TEST_F(SongListPage, AnAlbumBecomesAPlaylistOfItsOwnName)
+{
+    signInListener();
+    ASSERT_TRUE(opens(itemOf<OnlineAlbumItemInfo>(landmark::kSamplerAlbum, "初见")));
+    const Posted created(ZVAddPlaylistSuccessNotification);
+    const auto collectIntoNewList = [] {
+        click("btnCollect");
+        auto& choices = control<QAbstractItemView>("playlistTableView");
+        pointer::click(*choices.viewport(), choices.visualRect(choices.model()->index(0, 0)).center());
+    };
+    collectIntoNewList();
+    ASSERT_TRUE(waitUntil([&] { return !created.isEmpty(); }));
+    const auto list = created.first().value<MediaPlaylistPtr>();
+    EXPECT_EQ(list->playlistTitle(), "初见");
+    EXPECT_THAT(idsInPlaylist(list), testing::Contains(kSong));
+
+    collectIntoNewList();
+    EXPECT_TRUE(isTold("该表名已存在。"));
+}
+
 TEST_F(SongListPage, APlaylistAsksForItsFlagsOnceAndOpensWithoutTheService)
 {
     const MediaPlaylistPtr list = playlistOf({kSong, landmark::kPurchaseSong});
