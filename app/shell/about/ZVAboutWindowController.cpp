@@ -7,6 +7,7 @@
 #include "app/kit/images/CoverImageView.h"
 #include "app/kit/text/Label.h"
 #include "app/kit/theme/Painting.h"
+#include "app/shell/account/AccountHooks.h"
 #include "comm/appinfo/CAppInfo.h"
 #include "platform/ServiceSettings.h"
 
@@ -116,7 +117,7 @@ ZVAboutWindowController::ZVAboutWindowController()
     column->addSpacing(2 * kGap);
     auto* agreement = new TextButton("用户协议");
     agreement->setTextColor(kLinkColour);
-    connect(agreement, &QAbstractButton::clicked, this, userRead);
+    connect(agreement, &QAbstractButton::clicked, this, AccountHooks::userRead);
     addCentred("btnText", agreement);
     addCentred("txtCopyright", new Label(kProductCopyright, theme::kFontTiny, theme::kTextMuted));
 }
@@ -125,9 +126,4 @@ void ZVAboutWindowController::clickDownload(int tag)
 {
     if (tag >= 0 && tag < std::ssize(kClients))
         QDesktopServices::openUrl(serviceAddress(kClients[tag].role) + kClients[tag].page);
-}
-
-void ZVAboutWindowController::userRead()
-{
-    QDesktopServices::openUrl(serviceAddress("userCentre") + "US/docs/SignDoc.htm");
 }

@@ -11,5 +11,4 @@ public:
 
     /// Opens the page of the client at that place of the row; any other tag opens nothing.
     static void clickDownload(int tag);
-    static void userRead();
 };
