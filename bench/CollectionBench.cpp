@@ -1,6 +1,8 @@
 // A screen of tiles must paint in under 8 ms, and scroll as fast, whether the grid holds 100 items or 10,000.
 
 #include "app/kit/images/Blur.h"
+#include "app/pages/tiles/TileGrid.h"
+#include "catalogue/items/CollectionItems.h"
 #include "tests/support/SampleTiles.h"
 #include "tests/support/Wait.h"
 
@@ -9,19 +11,28 @@
 
 namespace {
 
-std::unique_ptr<test::SampleGrid> gridWithCovers(int items)
+std::unique_ptr<zv::TileGrid> gridWithCovers(int items)
 {
     zv::applyTheme(*qApp);
-    auto grid = std::make_unique<test::SampleGrid>(std::vector<test::SampleSection>{{items}});
-    grid->coverUrls.clear();
+    QStringList covers;
     for (int seed = 0; seed < 15; ++seed)
-        grid->coverUrls << test::cachedPictureUrl(seed);
+        covers << test::cachedPictureUrl(seed);
+    OnlineItemList lists;
+    for (int id = 0; id < items; ++id) {
+        const auto list = std::make_shared<OnlineSonglistItemInfo>();
+        list->setPersistentId(id);
+        list->setTitle(QString("风一吹就想起你｜华语流行精选 %1").arg(id));
+        list->imageUrl = covers[id % covers.size()];
+        list->listenCnt = 1234 * (id + 1);
+        lists << list;
+    }
+
+    auto grid = std::make_unique<zv::TileGrid>();
+    grid->resize(zv::theme::kContentWidth, 550);
     grid->show();
-    const auto isLoaded = [](zv::CollectionCell* cell) {
-        return static_cast<test::SampleTile*>(cell)->cover.picture().isLoaded();
-    };
-    return test::waitUntil([&] { return std::ranges::all_of(grid->visibleCells(), isLoaded); }) ? std::move(grid)
-                                                                                                : nullptr;
+    grid->setSections({{.items = lists}});
+    const auto isLoaded = [&] { return std::ranges::all_of(grid->visibleTiles(), &zv::TileCell::isCoverLoaded); };
+    return test::waitUntil(isLoaded) ? std::move(grid) : nullptr;
 }
 
 /// Each frame lies `step` pixels below the last; a whole screen's step fills every cell anew.

@@ -33,6 +33,10 @@ constexpr int kDotTop = kContainerTop + kContainerSize.height() - 2 * kDotSide;
 constexpr int kArrowSide = 28;
 constexpr std::chrono::milliseconds kAdvanceInterval{2500};
 constexpr std::chrono::milliseconds kMoveTime{400};
+constexpr std::chrono::milliseconds kFrameInterval{25};
+
+/// Qt shares a taller fill out among threads, and waking them costs several times as much as the fill itself.
+constexpr int kBandRows = 40;
 
 } // namespace
 
@@ -44,6 +48,7 @@ ZVCoverFlowView::ZVCoverFlowView(QWidget* parent) : QWidget(parent), move_([this
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
     resize(kViewSize);
+    move_.setFrameInterval(kFrameInterval);
 }
 
 void ZVCoverFlowView::setItems(const QStringList& imageUrls)
@@ -136,7 +141,7 @@ bool ZVCoverFlowView::event(QEvent* event)
     return QWidget::event(event);
 }
 
-void ZVCoverFlowView::paintEvent(QPaintEvent*)
+void ZVCoverFlowView::paintBanners(QPainter& painter)
 {
     std::vector<std::pair<Pose, RemotePicture*>> layers;
     for (int i = 0; i < itemNumber(); ++i) {
@@ -145,26 +150,38 @@ void ZVCoverFlowView::paintEvent(QPaintEvent*)
     }
     std::ranges::stable_sort(layers, {}, [](const auto& layer) { return layer.first.depth; });
 
-    QPainter painter(this);
     // The carousel turns all day, so no pixel is painted that a nearer banner would cover.
-    const auto seenBehind = [this](auto nearer) {
+    const auto seenUnder = [&](std::size_t firstNearer) {
         QRegion seen = rect();
-        for (const auto& layer : nearer)
-            seen -= layer.first.rect.toAlignedRect().adjusted(1, kBannerRadius, -1, -kBannerRadius);
+        for (const auto& layer : std::span(layers).subspan(firstNearer))
+            seen -= layer.first.rect.toRect().adjusted(1, kBannerRadius, -1, -kBannerRadius);
         return seen;
     };
-    painter.setClipRegion(seenBehind(std::span(layers)));
-    painter.fillRect(rect(), theme::kPage);
+    for (const QRect& gap : seenUnder(0))
+        painter.fillRect(gap, theme::kPage);
+
+    const int bandHeight = qRound(kBandRows / devicePixelRatio());
     for (std::size_t index = 0; index < layers.size(); ++index) {
         const auto& [pose, picture] = layers[index];
-        if (pose.rect.isEmpty())
-            continue;
-        painter.setClipRegion(seenBehind(std::span(layers).subspan(index + 1)));
-        picture->paint(painter, pose.rect, kBannerRadius);
-        if (pose.veil > 0)
-            paintRoundedBox(painter, pose.rect, kBannerRadius, theme::withAlpha(Qt::black, pose.veil));
+        const QRect frame = pose.rect.toRect();
+        const QRegion seen = seenUnder(index + 1);
+        for (int top = frame.top(); top <= frame.bottom(); top += bandHeight) {
+            const QRegion band = seen & QRect(frame.x(), top, frame.width(), bandHeight);
+            if (band.isEmpty())
+                continue;
+            painter.setClipRegion(band);
+            picture->paint(painter, frame, kBannerRadius);
+            if (pose.veil > 0)
+                paintRoundedBox(painter, frame, kBannerRadius, theme::withAlpha(Qt::black, pose.veil));
+        }
     }
     painter.setClipping(false);
+}
+
+void ZVCoverFlowView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paintBanners(painter);
     for (int i = 0; i < itemNumber(); ++i)
         paintPill(painter, dotRect(i), i == selectIndex_ ? theme::kAccent : theme::withAlpha(Qt::white, 0.7));
     if (isHovered_ && itemNumber() > 1)

@@ -57,6 +57,7 @@ private:
     [[nodiscard]] Pose currentPose(int index) const;
     void select(int index);
     void setTimerWithFlag(bool running);
+    void paintBanners(QPainter& painter);
     void paintArrows(QPainter& painter) const;
 
     std::vector<Banner> banners_;

@@ -3,11 +3,6 @@
 #include <cmath>
 
 namespace zv {
-namespace {
-
-constexpr std::chrono::milliseconds kFrameInterval{16};
-
-} // namespace
 
 Glide::Glide(std::function<void()> changed, qreal value) : changed_(std::move(changed)), value_(value), to_(value) {}
 
@@ -19,7 +14,7 @@ void Glide::moveTo(qreal target, std::chrono::milliseconds duration, QEasingCurv
     easing_.setType(easing);
     start_ = Clock::steady();
     if (!isRunning())
-        frames_.startRepeating(kFrameInterval, [this] { step(); });
+        frames_.startRepeating(frameInterval_, [this] { step(); });
 }
 
 void Glide::jumpTo(qreal value)

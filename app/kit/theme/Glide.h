@@ -20,6 +20,9 @@ public:
     [[nodiscard]] qreal target() const { return to_; }
     [[nodiscard]] bool isRunning() const { return frames_.isActive(); }
 
+    /// For a move that is costly to paint; 60 frames a second unless set.
+    void setFrameInterval(std::chrono::milliseconds interval) { frameInterval_ = interval; }
+
     /// Starts from the present value, also in the middle of another move.
     void moveTo(qreal target, std::chrono::milliseconds duration, QEasingCurve::Type easing = QEasingCurve::OutCubic);
 
@@ -35,6 +38,7 @@ private:
     qreal to_;
     QEasingCurve easing_;
     std::chrono::milliseconds duration_{};
+    std::chrono::milliseconds frameInterval_{16};
     Clock::Duration start_{};
     Timer frames_;
 };

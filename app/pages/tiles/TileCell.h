@@ -25,6 +25,7 @@ public:
     [[nodiscard]] bool isEntered() const { return isEntered_; }
 
     [[nodiscard]] QString strURL() const { return picture_.source(); }
+    [[nodiscard]] bool isCoverLoaded() const { return picture_.isLoaded(); }
     [[nodiscard]] QRect coverRect() const { return frames_.cover; }
 
 Q_SIGNALS:
