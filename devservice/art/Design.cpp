@@ -56,7 +56,7 @@ const std::vector<Style>& stylesOf(Design::Subject subject)
          {{inkHills, kInkPalettes, Layout::Scroll},
           {blossoms, kInkPalettes, Layout::Scroll},
           {waves, kInkPalettes, Layout::Scroll}}},
-        {Glow, {{ribbons, kVividPalettes}, {aura, kVividPalettes}}},
+        {Glow, {{ribbons, kVividPalettes}}},
         {Chart, {{chart, kVividPalettes, Layout::Poster}}},
         {Woman, {{woman, kPosterPalettes}}},
         {Man, {{man, kPosterPalettes}}},
