@@ -99,9 +99,10 @@ void PictureTransition::paintPicture(QPainter& painter, const QPixmap& picture, 
 
 QImage aspectFilled(const QImage& picture, QSize pixelSize)
 {
-    const QImage covering = picture.scaled(pixelSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    const QSize overhang = covering.size() - pixelSize;
-    return covering.copy({QPoint(overhang.width() / 2, overhang.height() / 2), pixelSize});
+    const QSize middle = pixelSize.scaled(picture.size(), Qt::KeepAspectRatio);
+    const QSize overhang = picture.size() - middle;
+    return picture.copy({QPoint(overhang.width() / 2, overhang.height() / 2), middle})
+        .scaled(pixelSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QImage veiled(const QImage& picture, const QColor& veil)
