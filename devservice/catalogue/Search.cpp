@@ -22,7 +22,9 @@ Ids find(const Shelf<Record>& shelf, const QString& keyword, QString Record::*ti
     });
     std::ranges::stable_sort(ids, std::less(), [&](qint64 id) {
         const QString& text = shelf[id].*title;
-        return text.contains(words.first(), Qt::CaseInsensitive) ? text.size() : std::numeric_limits<qsizetype>::max();
+        const auto isMissing = [&](const QString& word) { return !text.contains(word, Qt::CaseInsensitive); };
+        const qsizetype missing = std::ranges::count_if(words, isMissing);
+        return std::pair(missing, missing == words.size() ? 0 : text.size());
     });
     return ids;
 }

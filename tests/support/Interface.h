@@ -44,9 +44,17 @@ inline void click(const QString& name)
     pointer::click(control(name));
 }
 
+/// Throws when no control has the keyboard.
+inline QWidget& focused()
+{
+    if (!waitUntil([] { return QApplication::focusWidget() != nullptr; }))
+        throw std::runtime_error("no control has the keyboard");
+    return *QApplication::focusWidget();
+}
+
 inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    QTest::keyClick(&focused(), key, modifiers);
 }
 
 /// Enters the text where the keyboard is, as an input method does.
@@ -54,7 +62,7 @@ inline void type(const QString& text)
 {
     QInputMethodEvent event;
     event.setCommitString(text);
-    QApplication::sendEvent(QApplication::focusWidget(), &event);
+    QApplication::sendEvent(&focused(), &event);
 }
 
 /// Waits for the heads-up message, and dismisses it so that it cannot be taken for the next one.

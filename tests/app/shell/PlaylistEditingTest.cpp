@@ -50,6 +50,7 @@ protected:
         ASSERT_TRUE(menu);
         QAction* entry = menu->findChild<QAction*>(action);
         menu->hide();
+        sidebar().activateWindow(); // as a window manager would
         entry->trigger();
     }
 };
@@ -154,7 +155,7 @@ TEST_F(PlaylistEditingTest, EditsWaitForASignInAndForTheSynchronisation)
     const test::AlertAnswerer yes;
     test::click("btnAdd");
     EXPECT_THAT(yes.questions, ElementsAre("正在进行云同步，请稍等！"));
-    EXPECT_FALSE(test::shown("txtTitle"));
+    EXPECT_FALSE(test::shown<QLineEdit>("txtTitle"));
 }
 
 TEST_F(PlaylistEditingTest, RowsFollowListsThatChangedElsewhere)
