@@ -3,8 +3,6 @@
 #include "app/kit/Icons.h"
 
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 ZVApplication::ZVApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -13,11 +11,6 @@ ZVApplication::ZVApplication(int& argc, char** argv) : QApplication(argc, argv)
     setWindowIcon(zv::imageNamed("AppIcon"));
     // Closing the main window is its controller's to decide on: music may go on behind the status item.
     setQuitOnLastWindowClosed(false);
-
-    // For the menus of Qt's own text fields.
-    auto* translator = new QTranslator(this);
-    if (translator->load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(translator);
 }
 
 void ZVApplication::preferX11()

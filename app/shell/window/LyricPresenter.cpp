@@ -47,7 +47,7 @@ void LyricPresenter::showDesktopLyricView()
 {
     if (isPresentingDetail_)
         return;
-    setPresenting(true);
+    isPresentingDetail_ = true;
     Q_EMIT buttonLit(true);
     if (ZVLocalDefaultsConfig::defaultLocalDefaultsConfig().lyricStyle() == LyricStyle::Desktop)
         showDesktopWindow();
@@ -110,6 +110,7 @@ void LyricPresenter::showSidePage()
     }
     lyricPage.setZvObject(zv::nowPlaying::song());
     addMask();
+    setTablesCovered(true);
     slide_.moveTo(1, kSlideTime, QEasingCurve::InOutQuad);
     placeSidePage();
     navigationContainer_->show();
@@ -141,13 +142,14 @@ void LyricPresenter::placeSidePage()
 
 void LyricPresenter::didHide()
 {
-    setPresenting(false);
+    isPresentingDetail_ = false;
+    setTablesCovered(false);
     if (const auto hander = std::exchange(hander_, nullptr))
         hander();
 }
 
-void LyricPresenter::setPresenting(bool presenting)
+/// Only the side page keeps the keys from the tables; under a desktop lyric they are still in view.
+void LyricPresenter::setTablesCovered(bool covered)
 {
-    isPresentingDetail_ = presenting;
-    mainBox_.window()->setProperty(ZVTableView::kPresentingDetailProperty, presenting);
+    mainBox_.window()->setProperty(ZVTableView::kPresentingDetailProperty, covered);
 }

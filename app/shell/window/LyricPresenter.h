@@ -42,7 +42,7 @@ private:
     void addMask();
     void placeSidePage();
     void didHide();
-    void setPresenting(bool presenting);
+    void setTablesCovered(bool covered);
 
     QWidget& mainBox_;
     ZVDesktopLrcWindowController* desktopLyric_ = nullptr;
