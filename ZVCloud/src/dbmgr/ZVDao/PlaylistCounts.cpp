@@ -11,9 +11,10 @@ bool fillCounts(zv::sqlite::Database& db, std::span<CPlayListInfo> lists, ListIt
         if ((list.type == PlaylistType::Radio) == stations && listsById.emplace(list.id, &list).second)
             ids.push_back(list.id);
     }
+    const std::string table = stations ? "playlistRadios" : "playlistMusics";
     const auto counts =
         db.rows([](const zv::sqlite::Row& row) { return std::pair(row.get<qint64>(0), row.get<int>(1)); },
-                std::string("SELECT playlist_id, COUNT(1) FROM ") + (stations ? "playlistRadios" : "playlistMusics") +
+                "SELECT playlist_id, COUNT(1) FROM " + table +
                     " WHERE playlist_id IN (SELECT value FROM json_each(?)) GROUP BY playlist_id",
                 ids);
     if (!counts)
