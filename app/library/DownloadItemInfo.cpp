@@ -15,11 +15,13 @@ constexpr qint64 kSpeedReadings = 4;
 
 } // namespace
 
-DownloadItemInfo::DownloadItemInfo(OnlineMediaItemPtr song, DownloadState state) : song_(std::move(song)), state_(state)
+DownloadItemInfo::DownloadItemInfo(OnlineMediaItemPtr song, DownloadState state, qint64 totalSize)
+    : song_(std::move(song)), state_(state)
 {
     if (const auto begun = zv::downloads::begunQuality(*song_->itemInfo)) {
         quality_ = *begun;
         currentSize_ = QFileInfo(temporaryPath()).size();
+        totalSize_ = totalSize;
     }
 }
 

@@ -22,8 +22,8 @@ class DownloadItemInfo : public QObject {
     Q_OBJECT
 
 public:
-    /// A task that takes up whatever an earlier run has left of the song.
-    DownloadItemInfo(OnlineMediaItemPtr song, DownloadState state);
+    /// A task that takes up whatever an earlier run has left of the song, with the size that that run had heard of.
+    DownloadItemInfo(OnlineMediaItemPtr song, DownloadState state, qint64 totalSize = 0);
     ~DownloadItemInfo() override;
 
     [[nodiscard]] const OnlineMediaItemPtr& mediaInfo() const { return song_; }

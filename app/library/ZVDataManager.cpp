@@ -6,9 +6,12 @@
 #include "platform/Notifications.h"
 
 #include <QDebug>
+#include <QJsonDocument>
 #include <QSet>
 
 namespace {
+
+constexpr char kTotalSizesKey[] = "download-sizes";
 
 ZVXKDBManager& database()
 {
@@ -45,6 +48,8 @@ ZVDataManager::ZVDataManager() : recent_(database().getRecentItems()), downloade
 {
     for (const OnlineMediaItemPtr& song : std::as_const(downloaded_))
         paths_.insert(song->persistentId(), song->source());
+    totalSizes_ =
+        QJsonDocument::fromJson(database().shareTable_valueForKey(kTotalSizesKey).value_or("").toUtf8()).object();
     for (const OnlineMediaItemPtr& song : database().getDownLoadingItems())
         addTask(song, DownloadState::Paused);
 
@@ -179,9 +184,13 @@ DownloadItemList ZVDataManager::tasksOf(const OnlineMediaItemList& songs) const
 void ZVDataManager::addTask(const OnlineMediaItemPtr& song, DownloadState state)
 {
     const qint64 id = song->persistentId();
-    // A task may be dropped from inside one of its own signals, which Qt allows as long as it then touches nothing.
-    const auto task = std::make_shared<DownloadItemInfo>(song, state);
-    connect(task.get(), &DownloadItemInfo::changed, this, [this, id] { Q_EMIT downloadChanged(id); });
+    const auto task =
+        std::make_shared<DownloadItemInfo>(song, state, totalSizes_.value(QString::number(id)).toInteger());
+    connect(task.get(), &DownloadItemInfo::changed, this, [this, id, changed = task.get()] {
+        rememberSize(id, changed->totalSize());
+        Q_EMIT downloadChanged(id);
+    });
+    // This drops the task inside its own signal, after which it touches nothing.
     connect(task.get(), &DownloadItemInfo::received, this, [this, id] { finish(downloadingItem(id)); });
     connect(task.get(), &DownloadItemInfo::failed, this, &ZVDataManager::startWaitingTasks);
     downloading_.append(task);
@@ -192,6 +201,17 @@ void ZVDataManager::removeTask(const DownloadItemPtr& task)
 {
     downloading_.removeOne(task);
     tasks_.remove(task->mediaInfo()->persistentId());
+    rememberSize(task->mediaInfo()->persistentId(), 0);
+}
+
+/// So that a download shows its progress after a restart too, and can tell when the recording has been replaced.
+void ZVDataManager::rememberSize(qint64 songId, qint64 totalSize)
+{
+    const QString key = QString::number(songId);
+    if (totalSizes_.value(key).toInteger() == totalSize)
+        return;
+    totalSizes_.insert(key, totalSize > 0 ? QJsonValue(totalSize) : QJsonValue::Undefined);
+    database().shareTable_setValue(QJsonDocument(totalSizes_).toJson(QJsonDocument::Compact), kTotalSizesKey);
 }
 
 void ZVDataManager::startWaitingTasks()
@@ -216,6 +236,7 @@ void ZVDataManager::finish(const DownloadItemPtr& task)
     downloaded_.prepend(song);
     paths_.insert(song->persistentId(), song->source());
     database().updateDownloadState(*song);
+    database().waitForWrites();
 
     announce(kDownloadingDeleteObject, {song});
     announce(kDownloadedAddObject, {song});

@@ -4,6 +4,7 @@
 #include "platform/Shared.h"
 
 #include <QHash>
+#include <QJsonObject>
 
 #include <optional>
 
@@ -62,6 +63,7 @@ private:
     [[nodiscard]] DownloadItemList tasksOf(const OnlineMediaItemList& songs) const;
     void addTask(const OnlineMediaItemPtr& song, DownloadState state);
     void removeTask(const DownloadItemPtr& task);
+    void rememberSize(qint64 songId, qint64 totalSize);
     void startWaitingTasks();
     void finish(const DownloadItemPtr& task);
 
@@ -71,4 +73,6 @@ private:
     QHash<qint64, QString> paths_;
     DownloadItemList downloading_;
     QHash<qint64, DownloadItemPtr> tasks_;
+    /// The whole size of each begun download, by decimal song id.
+    QJsonObject totalSizes_;
 };

@@ -16,7 +16,9 @@ public:
     static ZVXKDBManager& sharedZVXKDBManager();
 
     ZVXKDBManager();
-    void shutDown() { queue_.drain(); }
+    void shutDown() { waitForWrites(); }
+    /// For a caller that is about to tell the listener that something is kept.
+    void waitForWrites() { queue_.drain(); }
 
     [[nodiscard]] const QString& dataPath() const { return dataPath_; }
 

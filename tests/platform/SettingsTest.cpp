@@ -40,8 +40,9 @@ TEST(PropertyList, KeepsEveryTypeThroughARoundTrip)
 TEST(PropertyList, RefusesWhatIsMalformed)
 {
     const QByteArray deep = "<plist>" + QByteArray("<array>").repeated(50000) + QByteArray("</array>").repeated(50000);
-    for (const QByteArray& xml : QByteArrayList{"", "<plist><dict><key>a</key>", "<plist><dict><key>a</key></dict></plist>",
-                                                "<plist><blob/></plist>", deep + "</plist>"})
+    for (const QByteArray& xml :
+         QByteArrayList{"", "<plist><dict><key>a</key>", "<plist><dict><key>a</key></dict></plist>",
+                        "<plist><blob/></plist>", deep + "</plist>"})
         EXPECT_FALSE(zv::plist::parse(xml)) << xml.left(60).toStdString();
 }
 
@@ -99,7 +100,8 @@ TEST(Files, SafeNamesStayInTheirFolderFitAndDiffer)
     EXPECT_EQ(zv::safeFileName("晚风 (Live) 100%"), "晚风 (Live) 100%");
     const QString longName = QString("风").repeated(200);
     QSet<QString> names;
-    for (const QString& text : QStringList{"AC/DC", "AC_DC", "../x", "..", "", "a\nb", longName + "1", longName + "2"}) {
+    for (const QString& text :
+         QStringList{"AC/DC", "AC_DC", "../x", "..", "", "a\nb", longName + "1", longName + "2"}) {
         const QString name = zv::safeFileName(text);
         EXPECT_FALSE(name.isEmpty() || name.contains(u'/') || name.startsWith(u'.') || names.contains(name));
         EXPECT_FALSE(name.contains(QChar::ReplacementCharacter));

@@ -12,11 +12,23 @@ class Browser : public QObject {
     Q_OBJECT
 
 public:
-    Browser() { QDesktopServices::setUrlHandler("http", this, "open"); }
-    ~Browser() override { QDesktopServices::unsetUrlHandler("http"); }
+    Browser()
+    {
+        for (const char* scheme : kSchemes)
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+
+    ~Browser() override
+    {
+        for (const char* scheme : kSchemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
 
     /// The addresses that it was asked to open, as they would travel.
     QStringList opened;
+
+private:
+    static constexpr const char* kSchemes[] = {"http", "https", "file"};
 
 private Q_SLOTS:
     void open(const QUrl& address) { opened << address.toEncoded(); }

@@ -27,7 +27,8 @@ Process::~Process()
 
 QByteArray Process::awaitLine()
 {
-    while (!canReadLine() && waitForReadyRead()) {}
+    while (!canReadLine() && waitForReadyRead()) {
+    }
     return readLine().trimmed();
 }
 

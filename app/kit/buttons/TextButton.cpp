@@ -97,7 +97,8 @@ void TextButton::paintEvent(QPaintEvent*)
         colour = isDown() ? theme::kAccentDeep : theme::kAccentText;
     }
 
-    paintImage(painter, imageRect(), hovered && !isBoxed() && !imageName_.isEmpty() ? imageName_ + "_down" : imageName_);
+    paintImage(painter, imageRect(),
+               hovered && !isBoxed() && !imageName_.isEmpty() ? imageName_ + "_down" : imageName_);
     const bool leading = imagePosition_ == ImagePosition::Leading;
     paintText(painter, pairRect().adjusted(leading ? imageRoom() : 0, 0, leading ? 0 : -imageRoom(), 0), text(), font(),
               colour);

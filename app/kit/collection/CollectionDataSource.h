@@ -34,7 +34,8 @@ public:
     virtual CollectionCell* cellForItemAtIndexPath(CollectionView& view, IndexPath path) = 0;
 
     /// A view from `view.dequeue<View>()`, a widget that the page keeps itself (a tab strip, a pager, the carousel),
-    /// or null for empty space. It is given the full width. Asked at each reload for every header and footer that has a positive height.
+    /// or null for empty space. It is given the full width. Asked at each reload for every header and footer that has a
+    /// positive height.
     virtual QWidget* viewForSupplementaryView(CollectionView&, SupplementaryKind, int /*section*/) { return nullptr; }
 
     /// A negative height pulls what follows upward.

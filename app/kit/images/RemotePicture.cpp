@@ -48,7 +48,8 @@ void RemotePicture::prepare(QSize pixelSize)
         return;
     preparedSize_ = pixelSize;
     if (!image_.isNull())
-        pixmap_ = QPixmap::fromImage(image_.scaled(pixelSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+        pixmap_ =
+            QPixmap::fromImage(image_.scaled(pixelSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
     if (source_.isEmpty())
         return;
 

@@ -81,8 +81,8 @@ int WMXScrollView::wantedHeight() const
 {
     if (documentHeight_ || !document_)
         return documentHeight_.value_or(0);
-    const int height =
-        document_->hasHeightForWidth() ? document_->heightForWidth(viewport()->width()) : document_->sizeHint().height();
+    const int height = document_->hasHeightForWidth() ? document_->heightForWidth(viewport()->width())
+                                                      : document_->sizeHint().height();
     return std::max(height, document_->minimumHeight());
 }
 

@@ -135,7 +135,8 @@ bool InputBox::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn) {
         controlTextDidChange();
         update();
-    } else if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+    } else if (event->type() == QEvent::FocusOut &&
+               static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
         updateLabelFrame(false);
         focusLost();
         update();

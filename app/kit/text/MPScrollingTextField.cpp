@@ -100,7 +100,8 @@ void MPScrollingTextField::paintEvent(QPaintEvent*)
 
     const QColor clear = theme::withAlpha(textColor_, 0);
     QLinearGradient ink(0, 0, width(), 0);
-    ink.setStops({{0, isScrolling() ? clear : textColor_}, {kFadeShare, textColor_}, {1 - kFadeShare, textColor_}, {1, clear}});
+    ink.setStops(
+        {{0, isScrolling() ? clear : textColor_}, {kFadeShare, textColor_}, {1 - kFadeShare, textColor_}, {1, clear}});
     painter.setPen(QPen(ink, 1));
     for (const qreal x : {0.0, stringWidth_ + scrollingOffset_})
         painter.drawText(QRectF(x - shift(), 0, stringWidth_, height()), kFlags, text_);

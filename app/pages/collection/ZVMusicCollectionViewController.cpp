@@ -18,6 +18,7 @@ ZVMusicCollectionViewController::ZVMusicCollectionViewController(OnlineItemPtr n
 {
     setObjectName("collectionPage");
     setAccessibleName(zvObject_->title());
+    offerReloadWhenEmpty();
     // Unlike other pages, this one tries again even while it only waits in the history.
     notifications::observe(kNetWorkDidReconneted, this, [this] { sendNetworkRequest(false); });
 }

@@ -42,6 +42,7 @@ ZVMoreDataViewController::ZVMoreDataViewController(SectionItemInfo section)
 {
     setObjectName("moreDataPage");
     setAccessibleName(zvObject_.label);
+    offerReloadWhenEmpty();
 }
 
 void ZVMoreDataViewController::load()

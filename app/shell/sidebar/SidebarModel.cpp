@@ -45,9 +45,8 @@ int SidebarModel::rowOf(ListKey list) const
 
 int SidebarModel::getCollectecIndex() const
 {
-    const auto heading = std::ranges::find_if(arrRowList_, [](const TabBarRowModel& row) {
-        return row.isGroup && row.title == u"收藏歌单";
-    });
+    const auto heading = std::ranges::find_if(
+        arrRowList_, [](const TabBarRowModel& row) { return row.isGroup && row.title == u"收藏歌单"; });
     return static_cast<int>(heading - arrRowList_.begin()) + 1;
 }
 

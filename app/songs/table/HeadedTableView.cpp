@@ -28,15 +28,27 @@ void HeadedTableView::scrollToRow(int row)
 
 void HeadedTableView::replaceRows(SongListModel& rows, const OnlineItemList& items)
 {
+    // A list that is read again has new records for the same songs, while a queue may hold one song in several records.
+    QSet<const OnlineItemInfo*> records;
+    for (const OnlineItemPtr& item : items)
+        records.insert(item.get());
     QSet<const OnlineItemInfo*> selected;
-    for (const QModelIndex& index : selectionModel()->selectedIndexes())
-        selected.insert(rows.items().at(index.row()).get());
+    QSet<qint64> selectedIds;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+        if (const OnlineItemInfo* item = rows.items().at(index.row()).get(); records.contains(item))
+            selected.insert(item);
+        else
+            selectedIds.insert(item->persistentId());
+    }
+    const auto wasSelected = [&](const OnlineItemPtr& item) {
+        return selected.remove(item.get()) || selectedIds.remove(item->persistentId());
+    };
     rows.setItems(items);
 
     QItemSelection selection;
     for (int row = 0; row < items.size(); ++row) {
         const int first = row;
-        while (row < items.size() && selected.remove(items.at(row).get()))
+        while (row < items.size() && wasSelected(items.at(row)))
             ++row;
         if (row > first)
             selection.select(rows.index(first), rows.index(row - 1));

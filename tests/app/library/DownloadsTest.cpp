@@ -111,13 +111,13 @@ TEST_F(DownloadsTest, AnInterruptedDownloadEndsIdenticalWhetherOrNotTheServerHon
         for (const bool ignoresRange : {false, true}) {
             SCOPED_TRACE(testing::Message() << "restarts " << restarts << ", ignores Range " << ignoresRange);
             beginAndStall(song);
-            EXPECT_EQ(task()->totalSize(), whole.size());
             if (restarts)
                 restartClient();
             else
                 lists().pauseDownloads({song});
             ASSERT_THAT(states(), ElementsAre(Paused));
             EXPECT_EQ(task()->currentSize(), kPart);
+            EXPECT_EQ(task()->totalSize(), whole.size());
 
             service.clearFaults();
             service.clearRequests();
@@ -175,7 +175,7 @@ TEST_F(DownloadsTest, AFullDiskLeavesAFailedTaskThatResumes)
 TEST_F(DownloadsTest, ARecordingThatWasReplacedIsNotAppendedToTheOldOne)
 {
     beginAndStall(song);
-    lists().pauseDownloads({song});
+    restartClient();
     service.addFault({.match = "convert_url2",
                       .kind = Fault::Kind::Reply,
                       .body = "url=" + service.url(QString("audio/%1/128.mp3").arg(kSong)).toUtf8()});

@@ -15,8 +15,8 @@
 #include "dbmgr/ZVDao/ZVDaoTask.h"
 #include "dbmgr/ZVDao/ZVDaoUserInfo.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace zvsync {
@@ -77,7 +77,7 @@ std::optional<int> CloudSchema::GetLastDBVersion() const
     const auto text = ZVDaoConfig(db_).GetValue(kVersionKey);
     if (!text)
         return std::nullopt;
-    std::printf("lastDBVer:%s currentDBVer:%d\n", qUtf8Printable(*text), kCurrentVersion);
+    qCDebug(zv::trace, "lastDBVer:%s currentDBVer:%d", qUtf8Printable(*text), kCurrentVersion);
     return std::atoi(qUtf8Printable(*text));
 }
 
@@ -88,9 +88,9 @@ bool CloudSchema::SetLastDBVersion(int version) const
 
 void CloudSchema::UpgradeDB(int version) const
 {
-    std::printf("开始数据库升级:%lld\n", zv::Clock::secondsSinceEpoch());
+    qCDebug(zv::trace, "开始数据库升级:%lld", zv::Clock::secondsSinceEpoch());
     const bool upgraded = RunUpgradeSteps(version) == kCurrentVersion;
-    std::printf("数据库升级完成:%lld bRet:%d\n", zv::Clock::secondsSinceEpoch(), upgraded);
+    qCDebug(zv::trace, "数据库升级完成:%lld bRet:%d", zv::Clock::secondsSinceEpoch(), upgraded);
 }
 
 int CloudSchema::RunUpgradeSteps(int version) const

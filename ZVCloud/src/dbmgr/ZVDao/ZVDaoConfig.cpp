@@ -1,6 +1,6 @@
 #include "dbmgr/ZVDao/ZVDaoConfig.h"
 
-#include <cstdio>
+#include "platform/Log.h"
 
 namespace zvsync {
 
@@ -34,13 +34,13 @@ bool ZVDaoConfig::SetValue(const QString& key, const QString& value) const
 std::optional<QString> ZVDaoConfig::GetValue(const QString& key) const
 {
     constexpr const char* kSelect = "select value from nativeconfig where key=?";
-    std::printf("getNativeConfigKeyValue sql: %s\ngetNativeConfigKeyValue 1111\n", kSelect);
+    qCDebug(zv::trace, "getNativeConfigKeyValue sql: %s\ngetNativeConfigKeyValue 1111", kSelect);
     const auto values = db_.rows(zv::sqlite::firstColumn<QString>, kSelect, key);
     if (!values || values->empty()) {
-        std::puts("getNativeConfigKeyValue 4444");
+        qCDebug(zv::trace, "getNativeConfigKeyValue 4444");
         return values ? std::optional(QString()) : std::nullopt;
     }
-    std::printf("getNativeConfigKeyValue 2222\ngetNativeConfigKeyValue 333 %s\n", qUtf8Printable(values->front()));
+    qCDebug(zv::trace, "getNativeConfigKeyValue 2222\ngetNativeConfigKeyValue 333 %s", qUtf8Printable(values->front()));
     return values->front();
 }
 

@@ -1,10 +1,9 @@
 #include "sync/cloud/CSyncManager.h"
 
 #include "comm/config/CRuntimeConfig.h"
+#include "platform/Log.h"
 #include "sync/cloud/ListResults.h"
 #include "user/UserManager.h"
-
-#include <cstdio>
 
 namespace zvsync {
 namespace {
@@ -116,13 +115,13 @@ void CSyncManager::OnListResult(CSyncListResult result)
 
 void CSyncManager::OnSyncFinish()
 {
-    std::puts("同步完成");
+    qCDebug(zv::trace, "同步完成");
     end(SyncCode::Success);
 }
 
 void CSyncManager::OnSyncFail(SyncCode code)
 {
-    std::printf("同步失败：code=%d\n", int(code));
+    qWarning("同步失败：code=%d", int(code));
     // The verdict is on the session that asked, not on one that has taken its place.
     if (UserManager& users = UserManager::GetUserMgr(); code == SyncCode::UserInvalid && users.GetSid() == sid_) {
         users.SetPwd(QStringLiteral(""));

@@ -39,28 +39,38 @@ void CPlaylistManager::shutDown()
 
 void CPlaylistManager::Reset()
 {
-    const auto lock = model_.Lock();
-    lists_.clear();
-    favoriteIds_.reset();
-    for (const List& list : model_.GetAllPlaylists())
-        mirror(list);
+    const auto modelLock = model_.Lock();
+    MediaPlaylistList fresh;
+    for (const List& list : model_.GetAllPlaylists()) {
+        if (list.type != PlaylistType::Radio)
+            fresh.append(playlistDataFromCoreList(list));
+        if (list.type == PlaylistType::Recent)
+            fresh.last()->loadContents();
+    }
+    readFavorites();
+    const std::scoped_lock lock(mutex_);
+    lists_.swap(fresh);
 }
 
-MediaPlaylistPtr CPlaylistManager::mirror(const List& list)
+void CPlaylistManager::readFavorites()
 {
-    MediaPlaylistPtr data = playlistDataFromCoreList(list);
-    if (list.type == PlaylistType::Recent)
-        data->loadContents();
-    if (list.type != PlaylistType::Radio)
-        lists_.append(data);
-    return data;
+    const auto favorites = model_.GetFavoritesPlaylist();
+    QSet<qint64> ids = favorites ? model_.GetRids(favorites->id) : QSet<qint64>();
+    const std::scoped_lock lock(mutex_);
+    favoriteIds_.swap(ids);
+}
+
+MediaPlaylistList CPlaylistManager::lists() const
+{
+    const std::scoped_lock lock(mutex_);
+    return lists_;
 }
 
 MediaPlaylistPtr CPlaylistManager::fixedList(PlaylistType type) const
 {
-    const auto lock = model_.Lock();
-    const auto found = std::ranges::find(lists_, type, &MediaPlaylistData::playlistType);
-    return found == lists_.end() ? nullptr : *found;
+    const MediaPlaylistList all = lists();
+    const auto found = std::ranges::find(all, type, &MediaPlaylistData::playlistType);
+    return found == all.end() ? nullptr : *found;
 }
 
 MediaPlaylistPtr CPlaylistManager::DefaultPlaylist()
@@ -72,15 +82,13 @@ MediaPlaylistPtr CPlaylistManager::DefaultPlaylist()
 
 MediaPlaylistList CPlaylistManager::CustomPlaylistInfos()
 {
-    const auto lock = model_.Lock();
-    MediaPlaylistList custom = lists_;
+    MediaPlaylistList custom = lists();
     custom.removeIf([](const MediaPlaylistPtr& list) { return list->playlistType() != PlaylistType::General; });
     return custom;
 }
 
 MediaPlaylistList CPlaylistManager::AllPlaylists()
 {
-    const auto lock = model_.Lock();
     MediaPlaylistList all{DefaultPlaylist(), FavoritesPlaylist()};
     all.removeAll(nullptr);
     return all + CustomPlaylistInfos();
@@ -88,9 +96,9 @@ MediaPlaylistList CPlaylistManager::AllPlaylists()
 
 MediaPlaylistPtr CPlaylistManager::PlaylistWithId(qint64 id)
 {
-    const auto lock = model_.Lock();
-    const auto found = std::ranges::find(std::as_const(lists_), id, &MediaPlaylistData::playlistId);
-    return found == lists_.cend() ? nullptr : *found;
+    const MediaPlaylistList all = lists();
+    const auto found = std::ranges::find(all, id, &MediaPlaylistData::playlistId);
+    return found == all.end() ? nullptr : *found;
 }
 
 MediaPlaylistPtr CPlaylistManager::CustomPlaylistWithId(qint64 id)
@@ -101,7 +109,6 @@ MediaPlaylistPtr CPlaylistManager::CustomPlaylistWithId(qint64 id)
 
 std::optional<int> CPlaylistManager::IndexOfCustomPlaylist(qint64 id)
 {
-    const auto lock = model_.Lock();
     const auto index = int(CustomPlaylistInfos().indexOf(PlaylistWithId(id)));
     return index < 0 ? std::nullopt : std::optional(index);
 }
@@ -145,12 +152,8 @@ bool CPlaylistManager::PlaylistContainsRid(qint64 id, qint64 rid) const
 
 bool CPlaylistManager::IsFavorite(qint64 rid)
 {
-    const auto lock = model_.Lock();
-    if (!favoriteIds_) {
-        const auto favorites = model_.GetFavoritesPlaylist();
-        favoriteIds_ = favorites ? model_.GetRids(favorites->id) : QSet<qint64>();
-    }
-    return favoriteIds_->contains(rid);
+    const std::scoped_lock lock(mutex_);
+    return favoriteIds_.contains(rid);
 }
 
 bool CPlaylistManager::HasFavoriteItem(const MediaItemInfo& song) const
@@ -163,7 +166,7 @@ bool CPlaylistManager::HasFavoriteItem(const MediaItemInfo& song) const
 MediaPlaylistPtr CPlaylistManager::changing(const List& list)
 {
     if (list.type == PlaylistType::Favorite)
-        favoriteIds_.reset();
+        readFavorites();
     return PlaylistWithId(list.id);
 }
 
@@ -233,13 +236,18 @@ void CPlaylistManager::OnPlaylistAdded(const List& list, bool)
     // The songs that it came with follow as an insertion.
     List empty = list;
     empty.count = 0;
-    announce(ZVPlaylistAdded, QVariantMap{{kPlaylistInfoKey, QVariant::fromValue(mirror(empty))}});
+    const MediaPlaylistPtr data = playlistDataFromCoreList(empty);
+    if (const std::scoped_lock lock(mutex_); list.type != PlaylistType::Radio)
+        lists_.append(data);
+    announce(ZVPlaylistAdded, QVariantMap{{kPlaylistInfoKey, QVariant::fromValue(data)}});
 }
 
 void CPlaylistManager::OnPlaylistRemoved(const List& list, bool)
 {
-    if (lists_.removeOne(PlaylistWithId(list.id)))
-        announce(ZVPlaylistReomved, list);
+    const MediaPlaylistPtr data = PlaylistWithId(list.id);
+    if (const std::scoped_lock lock(mutex_); !lists_.removeOne(data))
+        return;
+    announce(ZVPlaylistReomved, list);
 }
 
 void CPlaylistManager::OnRadiosReplaced(const List& list, const Stations& stations, bool forced)

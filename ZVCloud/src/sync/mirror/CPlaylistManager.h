@@ -18,7 +18,8 @@ enum class FavoritesResult : qint8 { Added = 1, NotAdded = 0, NoRoom = -2 };
 /// The application's mirror of the user's playlists. Edits go through the playlist model, whose callbacks bring the
 /// mirrored objects up to date before the edit returns and post sync/PlaylistNotifications.h afterwards.
 ///
-/// Edits are for the main thread; questions may come from any. The model's lock guards the mirror too.
+/// Edits are for the main thread; questions may come from any. Asking for a list's object or whether a
+/// song is liked never waits for the model, whose lock a synchronisation holds while it stores a long list.
 class CPlaylistManager : public QObject, private zvsync::CObserverPlayList {
 public:
     /// The id of the stand-in that `DefaultPlaylist` gives while the model has no default list.
@@ -120,15 +121,17 @@ private:
     void OnRadioUpdated(const List& list, const zvsync::CRadioItemInfo& station) override;
     void OnItemsRemovedByIds(const List& list, int count) override;
 
+    MediaPlaylistList lists() const;
     MediaPlaylistPtr fixedList(PlaylistType type) const;
-    MediaPlaylistPtr mirror(const List& list);
+    void readFavorites();
     MediaPlaylistPtr changing(const List& list);
     void announce(const char* name, QVariantMap details);
     void announce(const char* name, const List& list, QVariantMap details = {});
 
     zvsync::CSynPlaylistManager& model_;
+    /// Guards the next two, and is held for nothing else.
+    mutable std::mutex mutex_;
     /// Every mirrored list; the custom ones stand in the model's order.
     MediaPlaylistList lists_;
-    /// Dropped at every change of the favourites.
-    std::optional<QSet<qint64>> favoriteIds_;
+    QSet<qint64> favoriteIds_;
 };

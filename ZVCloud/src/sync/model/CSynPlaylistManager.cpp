@@ -2,9 +2,8 @@
 
 #include "sync/model/CSynPlaylistManager.h"
 
+#include "platform/Log.h"
 #include "user/UserManager.h"
-
-#include <cstdio>
 
 namespace zvsync {
 namespace {
@@ -27,15 +26,15 @@ void createMissingLists(ZVDBPlaylistService& db, const QString& uid)
     }
 }
 
-void printLoaded(const CSynPlaylistManager::Lists& lists)
+void logLoaded(const CSynPlaylistManager::Lists& lists)
 {
     constexpr char kRule[] = "加载列表:==========================";
-    std::puts(kRule);
+    qCDebug(zv::trace, "%s", kRule);
     for (const CPlayListInfo& list : lists) {
-        std::printf("uid:%s 加载列表:%s id:%lld type:%d\n", qUtf8Printable(list.uid), qUtf8Printable(list.title),
-                    list.id, int(list.type));
+        qCDebug(zv::trace, "uid:%s 加载列表:%s id:%lld type:%d", qUtf8Printable(list.uid), qUtf8Printable(list.title),
+                list.id, int(list.type));
     }
-    std::puts(kRule);
+    qCDebug(zv::trace, "%s", kRule);
 }
 
 } // namespace
@@ -89,7 +88,7 @@ void CSynPlaylistManager::LoadAllPlaylists()
         if (fillsSlot || list.type == PlaylistType::General)
             hold(std::move(list));
     }
-    printLoaded(GetCustomPlaylists());
+    logLoaded(GetCustomPlaylists());
 }
 
 void CSynPlaylistManager::hold(List list)

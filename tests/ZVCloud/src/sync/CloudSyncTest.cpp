@@ -445,7 +445,7 @@ TEST_F(CloudSync, TheInterfaceMayReadWhileAnAnswerIsApplied)
     EXPECT_TRUE(waitUntil([&] {
         const qsizetype count = favorites->items().size();
         EXPECT_TRUE(count == 0 || count == 300);
-        return mirror().IsFavorite(song(300)->persistentId);
+        return mirror().IsFavorite(song(300)->persistentId) && count == 300;
     }));
     EXPECT_EQ(numbersOf(favorites->items()), numbersOf(firstSongs(300)));
 }

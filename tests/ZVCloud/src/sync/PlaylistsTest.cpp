@@ -6,6 +6,8 @@
 #include "tests/support/Home.h"
 #include "tests/support/Sqlite.h"
 
+#include <future>
+
 using namespace test;
 using namespace zvsync;
 
@@ -117,6 +119,20 @@ TEST_F(Playlists, LikesAreAnsweredAtOnceAndTheFirstEverIsAnnounced)
     EXPECT_EQ(heard(), QStringList{ZVPlaylistItemAdded});
     load("43");
     EXPECT_FALSE(mirror().IsFavorite(playing->persistentId));
+}
+
+TEST_F(Playlists, PaintingDoesNotWaitForTheModel)
+{
+    mirror().AddToFavorites(song(1));
+    const qint64 id = makeList("A", {1});
+    auto busy = model().Lock();
+    auto painted = std::async(std::launch::async, [id] {
+        return mirror().IsFavorite(landmark::kFirstSong) && mirror().PlaylistWithId(id)->itemCount() == 1 &&
+               mirror().AllPlaylists().size() == 3;
+    });
+    EXPECT_EQ(painted.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    busy.unlock();
+    EXPECT_TRUE(painted.get());
 }
 
 TEST_F(Playlists, FixedListsCanBeNeitherRenamedNorDeleted)

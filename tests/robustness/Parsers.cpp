@@ -1,0 +1,208 @@
+#include "tests/robustness/Parsers.h"
+
+#include "app/account/SignInReply.h"
+#include "app/library/ITunesLibrary.h"
+#include "app/lyrics/model/CLyricParser.h"
+#include "catalogue/parser/OnlineDataParser.h"
+#include "catalogue/parser/ReplySyntax.h"
+#include "catalogue/requests/PlayAddress.h"
+#include "catalogue/source/CollectionLoads.h"
+#include "comm/cache/LyricReply.h"
+#include "comm/cache/NetSrcDownloadManager.h"
+#include "comm/cipher/QueryCipher.h"
+#include "comm/coding/Gb18030.h"
+#include "comm/coding/HtmlCoding.h"
+#include "comm/coding/UrlCoding.h"
+#include "comm/coding/XorScrambler.h"
+#include "comm/config/CIniFile.h"
+#include "comm/json/ZVCJSON.h"
+#include "fee/FeeReplies.h"
+#include "platform/PropertyList.h"
+#include "platform/ServiceSettings.h"
+#include "sync/cloud/SyncProtocol.h"
+#include "sync/sheets/ZVSongSheetInfo.h"
+#include "tests/support/Home.h"
+#include "user/AccountProtocol.h"
+
+#include <QFile>
+#include <QtEndian>
+
+namespace test {
+namespace {
+
+constexpr char kPage[] = R"(sig=1
+<root><section type="music" label="晚风" start="0" count="2" total="12">
+<music rid="100001" name="晚风&amp;信" artist="林" duration="63" pay_flag="524288" minfo="level:h,bitrate:128,format:mp3,size:1.5Mb;level:ff,bitrate:2000,format:flac"/>
+<songlist id="5" digest="8" name="夜" img="p/a_150.jpg" listencnt="99"/><album id="6" digest="13" name="远" musiccnt="3"/>
+<billboard id="7" digest="1" name="榜" name1="a" extend="NEW|HOT"><tab id="8" digest="2" type="music"/></billboard>
+<artist id="9" digest="4" name="林"/><radio id="10" radio_id="-7,x" name="台"/><list id="11" count="2" name="类"/></section></root>)";
+
+constexpr char kSearch[] =
+    R"({"HIT":"2","BASEPICPATH":"http://p/","abslist":[{"MUSICRID":"MUSIC_12","SONGNAME":"Rockin\",
+"DURATION":"200","ONLINE":"1","PAY":5.5e3,"MINFO":"level:h,format:mp3","playlistid":9007199254740993,"ARTISTID":4}],
+"albumlist":[{"albumid":"55","name":"\u8fdc\ud83c\udfb5","musicnum":9}],"mvlist":[{"PLAYCNT":"1,234"}]} // end)";
+constexpr char kRadio[] =
+    R"({"state":"success","offset":"15","fid":7,"lists":[{"id":"11","paytag":3,"mediacode":"MP3128|ALFLAC"}],
+"list":[{"source":"13","sourceId":"20","pic2017":"p","extend":"NEW"}],"id":3,"name":"夜","play_total":"4"})";
+constexpr char kDaily[] =
+    R"([{"rid":"1","name":"海","duration":-1,"pay_flag":true,"minfo":"level:p,bitrate:320"},null])";
+
+constexpr char kSignIn[] =
+    R"({'result':'succ','ret':'succ','uid':500001,'sid':'77','uname':'demo','lev':3,'vip_lev':'2',
+'dcinfo':'vip_lev-3;mp3-300','dcmp3':20,'userInfo':{'nickName':'泽','pic':'p','gender':1,'birthday':'2000-01-01'}})";
+constexpr char kPay[] =
+    R"({"errorcode":0,"songs":[{"id":1,"pay":524288,"fpay":1,"bought":true,"price":2.5,"duration":3}],
+"rights":{"package":{"state":1,"end":1900000000},"vip":{"state":2},"biedSong":1}})";
+
+constexpr char kWordLyric[] =
+    "[ti:晚风]\n[ver:v1.0]\n[zeva:15]\n[00:01.00][00:50.5]<0,500>路灯 <500,900>把影子拉得很长很长\n"
+    "[00:20.000]<-1,5>Hello <600,700>there world\r\n[offset:20]";
+constexpr char kSync[] = "result=ok\r\n\r\nname=晨跑\r\npid=9\r\nver=2\r\ntype=GENERAL\r\ntmpid=7\r\ncliop=UPDATE\r\n"
+                         "opret=OK_MERGEED\r\ninfo=songrid=1,name=a%2Cb,artist=林,duration=3\r\n\r\n"
+                         "type=RADIO\r\npid=3\r\nsonginfo=1\r\n\r\n";
+constexpr char kLibrary[] = R"(<?xml version="1.0"?><plist><dict><key>Tracks</key><dict><key>1</key><dict>
+<key>Name</key><string>晚风</string><key>Total Time</key><integer>200000</integer><key>Persistent ID</key><string>F0A1</string>
+<key>Location</key><string>file://localhost/m/%E6%99%9A.mp3</string><key>Date</key><date>2020-01-02T03:04:05Z</date>
+</dict></dict><key>a</key><array><real>1.5</real><true/><data>AAEC</data></array></dict></plist>)";
+
+QByteArray deflated(const QByteArray& text)
+{
+    return qCompress(text).sliced(sizeof(quint32));
+}
+
+QByteArray packed(const QByteArray& text)
+{
+    const QByteArray stream = deflated(text);
+    const quint32_le lengths[] = {quint32_le(stream.size()), quint32_le(text.size())};
+    return QByteArray(reinterpret_cast<const char*>(lengths), sizeof lengths) + stream;
+}
+
+QString fileOf(const QByteArray& bytes, const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the input");
+    return path;
+}
+
+bool readFrames(const QByteArray& bytes)
+{
+    const LyricReply lyric = parseLrcxHead(bytes);
+    const bool results[] = {NetSrcDownloadManager::uncompressBlock(bytes).has_value(),
+                            NetSrcDownloadManager::uncompressToDst(lyric.body, 1 << 20).has_value(),
+                            !splitStringToLyricList(lyric.body).isEmpty(), !zv::playAddressInReply(bytes).isEmpty(),
+                            !OnlineDataParser::parseSearchTipsWith(bytes).words.isEmpty()};
+    return std::ranges::any_of(results, std::identity());
+}
+
+bool readPage(const QByteArray& bytes)
+{
+    std::ignore = zv::isWholeDocument(bytes);
+    return OnlineDataParser::parseVaredMusicLib(bytes).has_value();
+}
+
+bool readJson(const QByteArray& bytes)
+{
+    using enum OnlineItemType;
+    for (const OnlineItemType type : {Music, MV, Songlist, Album, Artist})
+        std::ignore = OnlineDataParser::parseSrhJSonToArr(type, bytes);
+    const QJsonValue lenient = objectFromDataByZVCJSON(bytes);
+    std::ignore = OnlineDataParser::parseRadioList(bytes);
+    std::ignore = OnlineDataParser::parseDataFromJSON(lenient.toObject());
+    std::ignore = ZVSongSheetInfo::parseFromDictionary(lenient);
+    std::ignore = zv::dailySongs(bytes);
+    return !lenient.isUndefined() || !zv::readMendedJson(bytes).isUndefined();
+}
+
+bool readAccountReply(const QByteArray& bytes)
+{
+    std::ignore = parseLoginInfo(bytes);
+    const auto enciphered = zv::account::readReply(bytes);
+    const QJsonObject reply = enciphered.value_or(zv::account::parseReply(bytes).value_or(QJsonObject()));
+    std::ignore = withSignInReply({}, reply);
+    std::ignore = zv::pay::songsOf(reply);
+    std::ignore = zv::pay::rightsOf(reply);
+    return !reply.isEmpty();
+}
+
+bool readLyric(const QByteArray& bytes)
+{
+    bool isLyric = false;
+    for (const QString extension : {"lrcx", "lrc", "static"}) {
+        CLyricParser parser;
+        parser.m_maxWidth = 80;
+        parser.m_totalDuration = 90'000;
+        isLyric |= parser.LoadFile(fileOf(bytes, Home::current().path("song." + extension)), true);
+        std::ignore = parser.LineAt(parser.LineIndexAt(15'000, true));
+    }
+    return isLyric;
+}
+
+/// Enciphering after the mutation lets it reach the text, where it would otherwise only break the Base64.
+bool readEncipheredLyric(const QByteArray& bytes)
+{
+    const bool asItStands = readLyric(bytes);
+    return readLyric(XorEncodeToBase64(bytes, zv::serviceKey("lyric"))) || asItStands;
+}
+
+bool readIni(const QByteArray& bytes)
+{
+    CIniFile ini;
+    const auto sections = CIniFile::ReadToDictionary(fileOf(bytes, Home::current().path("a.ini"))).value();
+    for (auto section = sections.begin(); section != sections.end(); ++section) {
+        ini.SetSection(section.key(), *section);
+        for (const QString& key : section->keys())
+            std::ignore = std::pair(ini.GetInt(key, section.key()), ini.GetBool(key, section.key()));
+    }
+    return !sections.isEmpty();
+}
+
+bool readPropertyList(const QByteArray& bytes)
+{
+    fileOf(bytes, ITunesLibrary::filePath());
+    std::ignore = ITunesLibrary::read();
+    return zv::plist::parse(bytes).has_value();
+}
+
+bool readSync(const QByteArray& bytes)
+{
+    const bool inflated = !zvsync::readSyncReply(bytes, true).lists.empty();
+    return !zvsync::readSyncReply(bytes, false).lists.empty() || inflated;
+}
+
+bool readText(const QByteArray& bytes)
+{
+    const QString text = QX_AllowLossyConversion_GB18030String(bytes);
+    std::ignore = dataByHealingGB18030Bytes(bytes);
+    std::ignore = Gb18030ToUtf8(bytes);
+    std::ignore = Utf8ToGb18030(bytes);
+    std::ignore = UrlUnescapeGb18030(text);
+    std::ignore = zv_urlDecodeForJava(text);
+    std::ignore = htmlUnescapedString(text);
+    return GB18030String(bytes).has_value();
+}
+
+} // namespace
+
+const std::vector<Parser>& parsers()
+{
+    static const std::vector<Parser> all{
+        {"Frames",
+         {packed(kPage), "TP=content\r\nlrcx=1\r\n\r\n" + deflated(kWordLyric),
+          "TP=list\r\nlrcx=1\r\n\r\nSONGNAME=a\r\nARTIST=b\r\nPATH=1\r\n", "format=mp3\r\nurl=http://a/b.mp3\r\n",
+          "HITNUM=1\r\n\r\nRELWORD=晚风\r\n\r\n"},
+         readFrames},
+        {"CatalogueXml", {kPage}, readPage},
+        {"Json", {kSearch, kRadio, kDaily}, readJson},
+        {"AccountAndPay", {kSignIn, kPay, DesEncryptToBase64(GetSessionId(), kSignIn).value()}, readAccountReply},
+        {"Lyrics", {kWordLyric, "[00:01.5]one two three four five six\n[01:02]二\n"}, readEncipheredLyric},
+        {"Ini", {"[update]\nversion=0x1F\r\nforce=yes\n\n[appconfig]\ntimer=300\n"}, readIni},
+        {"PropertyLists", {kLibrary}, readPropertyList},
+        {"SyncReplies", {kSync, deflated(kSync)}, readSync},
+        {"Gb18030", {"a\xCD\xED\xB7\xE7\x81\x30\x81\x30\x95\x32\x82\x36%CD%ED+&amp;<br>"}, readText},
+    };
+    return all;
+}
+
+} // namespace test

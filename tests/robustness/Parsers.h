@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArrayList>
+
+#include <functional>
+#include <vector>
+
+namespace test {
+
+/// The readers of one kind of bytes from outside the program, with some that they accept.
+struct Parser {
+    const char* name;
+    QByteArrayList samples;
+    /// Hands the bytes to every reader of the kind. True when one of them made something of them.
+    std::function<bool(const QByteArray&)> read;
+};
+
+[[nodiscard]] const std::vector<Parser>& parsers();
+
+} // namespace test
