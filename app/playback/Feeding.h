@@ -7,8 +7,6 @@
 /// What the collection and radio feeders have in common.
 namespace zv::feeding {
 
-inline constexpr char kNoNetworkMessage[] = "无法连接网络，操作失败。";
-
 /// Silences the player, and gives a feeder of this type an empty list to fill.
 void takeOverQueue(PlayListType type);
 

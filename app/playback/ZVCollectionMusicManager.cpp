@@ -1,6 +1,7 @@
 #include "app/playback/ZVCollectionMusicManager.h"
 
 #include "app/foundation/NotificationNames.h"
+#include "app/kit/overlays/NetworkNotice.h"
 #include "app/playback/Feeding.h"
 #include "app/playback/ZVMusicPlayer.h"
 #include "app/playback/ZVPlayList.h"
@@ -100,7 +101,7 @@ void ZVCollectionMusicManager::requestOnlineMediaItems(bool more)
 void ZVCollectionMusicManager::onComplete(const OnCompleteParam& answer)
 {
     if (answer.error)
-        return refuse(zv::feeding::kNoNetworkMessage);
+        return refuse(zv::kNoNetworkMessage);
     const OnlineMediaItemList page = readPage(answer);
     if (page.isEmpty())
         return refuse(kEmptyMessage);

@@ -1,6 +1,7 @@
 #include "app/playback/ZVRadioManager.h"
 
 #include "app/foundation/NotificationNames.h"
+#include "app/kit/overlays/NetworkNotice.h"
 #include "app/playback/Feeding.h"
 #include "app/playback/ZVCollectionMusicManager.h"
 #include "app/playback/ZVMusicPlayer.h"
@@ -107,7 +108,7 @@ void ZVRadioManager::requestRadioMediaItems(bool more)
 void ZVRadioManager::onComplete(const OnCompleteParam& answer)
 {
     if (answer.error)
-        return refuse(zv::feeding::kNoNetworkMessage);
+        return refuse(zv::kNoNetworkMessage);
     if (const auto batch = OnlineDataParser::parseRadioList(answer.data); batch && !batch->songs.isEmpty())
         return takeBatch(*batch, false);
     if (!answer.completePath.isEmpty())

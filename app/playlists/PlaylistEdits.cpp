@@ -2,9 +2,9 @@
 
 #include "app/account/SignInPrompts.h"
 #include "app/foundation/NotificationNames.h"
+#include "app/kit/overlays/NetworkNotice.h"
 #include "app/kit/overlays/ZVHudAlert.h"
 #include "app/playlists/ZVPlaylistWindowController.h"
-#include "comm/appinfo/CAppInfo.h"
 #include "fee/SongRights.h"
 #include "platform/Notifications.h"
 #include "sync/mirror/CPlaylistManager.h"
@@ -20,10 +20,7 @@ constexpr auto kAddingFailed = "添加歌曲失败";
 /// Empty, with the reason shown, when the edit cannot go ahead.
 MediaItemList songsToAdd(const OnlineMediaItemList& items, QWidget* window)
 {
-    if (CAppInfo::IsNetworkReachable())
-        return addableMediaItems(items, window);
-    ZVHudAlert::alertWithWindow(window, Type::Error, "无法连接网络，操作失败。");
-    return {};
+    return zv::requireNetwork(window) ? addableMediaItems(items, window) : MediaItemList();
 }
 
 bool addAndReport(const MediaItemList& songs, qint64 playlistId, QWidget* window, Type typeOfRefusal)

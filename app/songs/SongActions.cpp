@@ -2,11 +2,11 @@
 
 #include "app/account/SignInPrompts.h"
 #include "app/foundation/NotificationNames.h"
+#include "app/kit/overlays/NetworkNotice.h"
 #include "app/kit/overlays/ZVHudAlert.h"
 #include "app/library/ZVDataManager.h"
 #include "app/paid/Refusal.h"
 #include "app/paid/ZVMusicFeeManager.h"
-#include "app/playback/Feeding.h"
 #include "app/playback/ZVCollectionMusicManager.h"
 #include "app/playback/ZVMusicPlayer.h"
 #include "app/playback/ZVPlayList.h"
@@ -14,7 +14,6 @@
 #include "app/playlists/PlaylistEdits.h"
 #include "app/playlists/ZVPlaylistWindowController.h"
 #include "app/storage/ZVXKDBManager.h"
-#include "comm/appinfo/CAppInfo.h"
 #include "platform/Notifications.h"
 #include "sync/mirror/CPlaylistManager.h"
 
@@ -37,14 +36,6 @@ void announceFavorites(QWidget* view, const QString& message)
 {
     tell(view, Hud::Info, message);
     notifications::post(ZVNotificatonMyFavoriteState);
-}
-
-bool requireNetwork(QWidget* view)
-{
-    const bool reachable = CAppInfo::IsNetworkReachable();
-    if (!reachable)
-        tell(view, Hud::Error, feeding::kNoNetworkMessage);
-    return reachable;
 }
 
 /// The songs that may play. When there are none, the listener has been told why.

@@ -61,7 +61,7 @@ size_t Job::onReceived(char* bytes, size_t size, size_t count, void* job)
 size_t Job::onRead(char* buffer, size_t size, size_t count, void* job)
 {
     auto& self = *static_cast<Job*>(job);
-    const qint64 length = self.upload_->read(buffer, static_cast<qint64>(size * count));
+    const qint64 length = self.upload_->read(buffer, qint64(size) * qint64(count));
     // libcurl asks for no more than the announced size, so reading nothing means that the file shrank.
     if (length <= 0) {
         self.abortReason_ = Error{kCannotReadFile, "reading upload file error\n"};

@@ -15,7 +15,7 @@ TableStatements::TableStatements(const std::string& table, std::span<const std::
         const std::string placeholder = '?' + std::to_string(i + 1);
         names += separator + columns[i];
         placeholders += separator + placeholder;
-        assignments += separator + columns[i] + " = " + placeholder;
+        assignments.append(separator).append(columns[i]).append(" = ").append(placeholder);
         qualifiedColumns_ += ", " + table + '.' + columns[i];
     }
     select_ = "SELECT " + key + ", " + names + " FROM " + table;

@@ -81,6 +81,7 @@ private:
     static std::vector<std::string> namesOf(const std::vector<Column<Record>>& columns)
     {
         std::vector<std::string> names;
+        names.reserve(columns.size());
         for (const auto& column : columns)
             names.emplace_back(column.name);
         return names;

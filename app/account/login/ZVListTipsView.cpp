@@ -3,6 +3,7 @@
 #include "app/kit/text/ZVTextControl.h"
 #include "app/kit/theme/Painting.h"
 
+#include <QBoxLayout>
 #include <QListWidget>
 #include <QPainter>
 #include <QStyledItemDelegate>

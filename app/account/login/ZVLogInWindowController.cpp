@@ -8,7 +8,7 @@
 #include "app/account/registration/ZVRegisteredPhone.h"
 #include "app/account/registration/ZVRegisteredView.h"
 #include "app/foundation/InterfaceFlags.h"
-#include "comm/appinfo/CAppInfo.h"
+#include "app/kit/overlays/NetworkNotice.h"
 #include "platform/Notifications.h"
 
 namespace {
@@ -128,10 +128,8 @@ void ZVLogInWindowController::setwindowFrameWithLoginUIType(LoginUIType type)
 
 void ZVLogInWindowController::openIfOnline(LoginUIType type)
 {
-    if (CAppInfo::IsNetworkReachable())
+    if (zv::requireNetwork(sheet_))
         setwindowFrameWithLoginUIType(type);
-    else
-        alertError("无法连接网络，操作失败。");
 }
 
 void ZVLogInWindowController::logInClick(ZVLogInButtonView::LogInType type)

@@ -129,6 +129,7 @@ CollectionCell* CollectionView::cellForItemAtIndexPath(IndexPath path) const
 std::vector<CollectionCell*> CollectionView::visibleCells() const
 {
     std::vector<CollectionCell*> cells;
+    cells.reserve(cells_.size());
     for (const auto& [path, cell] : cells_)
         cells.push_back(cell);
     return cells;

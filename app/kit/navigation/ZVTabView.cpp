@@ -81,7 +81,7 @@ ZVSelectionButton* ZVTabView::addButton(const QString& title, int fontSize, cons
 
 ZVSelectionButton* ZVTabView::addTitle(const QStringList& titles, int index, int fontSize, const QColor& colour)
 {
-    const QString title = titles[index];
+    const QString& title = titles[index];
     ZVSelectionButton* button = addButton(title, fontSize, colour);
     button->setTag(static_cast<int>(titles.indexOf(title)));
     button->setCanSelected(true);

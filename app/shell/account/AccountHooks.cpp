@@ -8,6 +8,7 @@
 #include "app/foundation/InterfaceFlags.h"
 #include "app/foundation/NotificationNames.h"
 #include "app/foundation/ZVLocalDefaultsConfig.h"
+#include "app/kit/overlays/NetworkNotice.h"
 #include "app/kit/overlays/ZVHudAlert.h"
 #include "app/playlists/ZVPlaylistWindowController.h"
 #include "app/shell/sidebar/SidebarLists.h"
@@ -15,7 +16,6 @@
 #include "app/shell/window/PageRouter.h"
 #include "app/shell/window/WindowModes.h"
 #include "comm/CoreNotificationNames.h"
-#include "comm/appinfo/CAppInfo.h"
 #include "dbmgr/ZVDBService/ZVDBUserService.h"
 #include "fee/ZVMusicFeeUserManager.h"
 #include "platform/Notifications.h"
@@ -94,10 +94,8 @@ void AccountHooks::userLogIn()
 
 void AccountHooks::userLogInIfOnline()
 {
-    if (CAppInfo::IsNetworkReachable())
+    if (zv::requireNetwork(&header_))
         userLogIn();
-    else
-        ZVHudAlert::alertWithWindow(&header_, Type::Error, "无法连接网络，操作失败。");
 }
 
 void AccountHooks::signOut()

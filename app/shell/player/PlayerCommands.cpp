@@ -3,12 +3,12 @@
 #include "app/account/SignInPrompts.h"
 #include "app/foundation/ClickGuard.h"
 #include "app/foundation/NotificationNames.h"
+#include "app/kit/overlays/NetworkNotice.h"
 #include "app/kit/overlays/ZVHudAlert.h"
 #include "app/library/ZVDataManager.h"
 #include "app/paid/ZVMusicFeeManager.h"
 #include "app/playback/ZVMusicPlayer.h"
 #include "app/shell/player/NowPlaying.h"
-#include "comm/appinfo/CAppInfo.h"
 #include "platform/Notifications.h"
 #include "sync/mirror/CPlaylistManager.h"
 
@@ -105,10 +105,8 @@ void PlayerCommands::favorityClick()
 
 void PlayerCommands::downloadClick()
 {
-    if (!CAppInfo::IsNetworkReachable()) {
-        ZVHudAlert::alertWithMessage("无法连接网络，操作失败。", ZVHudAlert::Type::Error);
+    if (!zv::requireNetwork())
         return;
-    }
     const OnlineMediaItemPtr song = zv::nowPlaying::song();
     if (!song)
         return;

@@ -2,6 +2,7 @@
 
 #include "app/kit/theme/Glide.h"
 
+#include <QEventPoint>
 #include <QWidget>
 
 #include <optional>

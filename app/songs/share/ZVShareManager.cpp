@@ -2,12 +2,11 @@
 
 #include "app/kit/Icons.h"
 #include "app/kit/overlays/Floating.h"
+#include "app/kit/overlays/NetworkNotice.h"
 #include "app/kit/overlays/ZVHudAlert.h"
-#include "app/playback/Feeding.h"
 #include "app/playback/SongRequests.h"
 #include "app/songs/share/ShareSheet.h"
 #include "catalogue/source/OnlineDataSource.h"
-#include "comm/appinfo/CAppInfo.h"
 #include "comm/request/OnCompleteParam.h"
 #include "platform/image/ImageLoader.h"
 
@@ -34,14 +33,6 @@ constexpr Microblog kMicroblogs[] = {
     {kSinaWeibo, share::kSinaChannel, "shareSinawb", "Share_Weibo"},
     {kTencentWeibo, share::kTencentChannel, "shareTencentwb", "Share_TencentWeibo"},
 };
-
-bool requireNetwork()
-{
-    if (CAppInfo::IsNetworkReachable())
-        return true;
-    ZVHudAlert::alertWithMessage(feeding::kNoNetworkMessage, ZVHudAlert::Type::Error);
-    return false;
-}
 
 void copyLink(const QString& link, const QString& confirmation)
 {
@@ -75,7 +66,7 @@ QPoint pickerPosition(const QWidget& anchor, QSize size)
 void ZVShareManager::showSharePicker(QWidget* anchor, const ShareObject& object)
 {
     const QString link = share::link(object, Route::Picker, share::kCopyChannel);
-    if (!requireNetwork() || link.isEmpty())
+    if (!zv::requireNetwork() || link.isEmpty())
         return;
     prepare(anchor, object);
 
@@ -109,7 +100,7 @@ void ZVShareManager::shareUsingTencentwb(QWidget* window, const ShareObject& obj
 
 void ZVShareManager::shareUsingCopy(const ShareObject& object)
 {
-    if (requireNetwork())
+    if (zv::requireNetwork())
         copyLink(share::link(object, Route::Direct, share::kCopyChannel), "已复制歌曲链接");
 }
 
@@ -128,7 +119,7 @@ void ZVShareManager::shareDirectly(const SharingService& service, const QString&
                                    const ShareObject& object)
 {
     const QString message = share::message(object, Route::Direct, channel);
-    if (!requireNetwork() || message.isEmpty())
+    if (!zv::requireNetwork() || message.isEmpty())
         return;
     auto* manager = new ZVShareManager(&shareManager());
     manager->prepare(window, object, [manager, &service] {

@@ -72,7 +72,7 @@ int HeadedTableView::verticalOffset() const
 void HeadedTableView::updateGeometries()
 {
     // The list view would size the scroll bar for the rows alone, and lose the position in doing so.
-    QAbstractItemView::updateGeometries();
+    QAbstractItemView::updateGeometries(); // NOLINT(bugprone-parent-virtual-call)
     const int visibleHeight = viewport()->height();
     verticalScrollBar()->setRange(0, std::max(0, rowsBottom() + heightOf(footer_) - visibleHeight));
     verticalScrollBar()->setPageStep(visibleHeight - heightOf(captions_));

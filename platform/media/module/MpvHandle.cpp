@@ -46,7 +46,7 @@ void MpvHandle::command(std::initializer_list<const char*> words, quint64 tag)
 void MpvHandle::set(const char* property, const QByteArray& value)
 {
     const char* text = value.constData();
-    mpv_set_property_async(handle_, 0, property, MPV_FORMAT_STRING, &text);
+    mpv_set_property_async(handle_, 0, property, MPV_FORMAT_STRING, static_cast<void*>(&text));
 }
 
 void MpvHandle::request(const char* property, mpv_format format, quint64 tag)

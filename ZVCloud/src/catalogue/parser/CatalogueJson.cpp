@@ -64,7 +64,7 @@ constexpr std::pair<qint64, OnlineItemType> kBannerSources[] = {
 QList<QJsonObject> entriesOf(const QJsonValue& list)
 {
     QList<QJsonObject> entries;
-    for (const QJsonValue& element : list.toArray()) {
+    for (const QJsonValue element : list.toArray()) {
         if (element.isObject())
             entries.append(element.toObject());
     }

@@ -45,7 +45,7 @@ QualityTexts applyFormats(const QJsonArray& formats, const MediaItemList& songs)
     songsById.remove(0); // what an entry without an id reads as
 
     QualityTexts changed;
-    for (const QJsonValue& element : formats) {
+    for (const QJsonValue element : formats) {
         const zv::ReplyEntry entry(element.toObject());
         for (MediaItemInfo* song : songsById.values(entry.number("id"))) {
             MediaQualityInfo& qualities = song->mediaQualityInfo;

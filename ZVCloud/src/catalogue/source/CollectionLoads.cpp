@@ -26,7 +26,7 @@ MusicLibLoadPara collectionLoad(const OnlineItemInfo& item)
 OnlineMediaItemList dailySongs(const QByteArray& reply)
 {
     OnlineMediaItemList songs;
-    for (const QJsonValue& entry : objectFromDataByZVCJSON(reply).toArray()) {
+    for (const QJsonValue entry : objectFromDataByZVCJSON(reply).toArray()) {
         const QJsonObject fields = entry.toObject();
         if (fields.isEmpty())
             continue;

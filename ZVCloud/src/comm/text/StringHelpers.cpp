@@ -1,5 +1,6 @@
 #include "comm/text/StringHelpers.h"
 
+#include <QList>
 #include <QTextBoundaryFinder>
 #include <QUuid>
 
