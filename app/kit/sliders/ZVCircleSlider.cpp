@@ -151,6 +151,14 @@ void ZVCircleSlider::updateWithEvent(const QMouseEvent& event)
     setProgress(turn < 0 ? turn + 1 : turn);
 }
 
+void ZVCircleSlider::hideEvent(QHideEvent*)
+{
+    // No release will come.
+    if (enable_ && mouseDown_)
+        Q_EMIT valueChosen(progress_);
+    mouseDown_ = false;
+}
+
 void ZVCircleSlider::mousePressEvent(QMouseEvent* event)
 {
     if (!enable_ || event->button() != Qt::LeftButton || !isOnRing(event->position()))

@@ -31,13 +31,14 @@ public:
     [[nodiscard]] QSize sizeHint() const override;
 
 Q_SIGNALS:
-    /// The ring's action, at release.
+    /// The ring's action, at release or when hidden in mid-drag.
     void valueChosen(double progress);
     /// At the press and on every drag step.
     void circleSliderValueChange();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

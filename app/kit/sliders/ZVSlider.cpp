@@ -140,7 +140,10 @@ void ZVSlider::leaveEvent(QEvent*)
 
 void ZVSlider::hideEvent(QHideEvent*)
 {
-    // No release will come, and a knob left held would refuse every value.
+    // No release will come. A knob left held would refuse every value, and whoever follows the drag would wait for
+    // ever.
+    if (bMouseDown_)
+        Q_EMIT valueChosen(currentValue_);
     bMouseDown_ = bMouseEnter_ = false;
 }
 

@@ -43,7 +43,7 @@ public:
     [[nodiscard]] QSize sizeHint() const override;
 
 Q_SIGNALS:
-    /// The slider's action: at release, and on drag steps when continuous.
+    /// The slider's action: at release or when hidden in mid-drag, and on drag steps when continuous.
     void valueChosen(float value);
     /// On every drag step.
     void sliderValueChange();

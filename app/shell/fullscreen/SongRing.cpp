@@ -41,8 +41,9 @@ void SongRing::showEvent(QShowEvent*)
     updateDisplayLink();
 }
 
-void SongRing::hideEvent(QHideEvent*)
+void SongRing::hideEvent(QHideEvent* event)
 {
+    ZVCircleSlider::hideEvent(event);
     isOnScreen_ = false;
     updateDisplayLink();
 }

@@ -126,8 +126,10 @@ ZVSlider* progressSlider()
     slider->setAccessibleName("播放进度");
 
     auto& commands = PlayerCommands::shared();
-    QObject::connect(slider, &ZVSlider::sliderValueChange, &commands,
-                     [slider, &commands] { commands.sliderChangeUpdateCurrentTime(slider->currentValue()); });
+    QObject::connect(slider, &ZVSlider::sliderValueChange, &commands, [slider, &commands] {
+        if (slider->enable())
+            commands.sliderChangeUpdateCurrentTime(slider->currentValue());
+    });
     QObject::connect(slider, &ZVSlider::valueChosen, &commands, [slider, &commands](float fraction) {
         if (slider->enable())
             commands.playSliderDidClick(fraction);

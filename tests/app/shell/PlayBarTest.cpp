@@ -73,6 +73,31 @@ TEST_F(PlayBarTest, VolumeStopsAtItsEndsAndMuteForgetsIt)
     EXPECT_FLOAT_EQ(player().volume(), 0.1F);
 }
 
+TEST_F(PlayBarTest, DraggingTheIdleSliderDoesNotHoldThePosition)
+{
+    const QWidget& slider = test::control("playCurrentTimeSlider");
+    test::pointer::press(slider);
+    test::pointer::moveTo(slider, QPoint(20, 5));
+    test::pointer::release(slider);
+    EXPECT_FALSE(player().isDragSlider());
+}
+
+TEST_F(PlayBarTest, ADragEndsWhenItsControlGoesOutOfSight)
+{
+    queue();
+    for (const char* name : {"playCurrentTimeSlider", "circleSlider"}) {
+        SCOPED_TRACE(name);
+        const QWidget& control = test::control(name);
+        const QPoint top(control.width() / 2, 10);
+        test::pointer::press(control, top);
+        test::pointer::moveTo(control, top + QPoint(20, 0));
+        ASSERT_TRUE(player().isDragSlider());
+        controller().windowModes().toggleFullScreen();
+        EXPECT_FALSE(player().isDragSlider());
+        QTest::mouseRelease(controller().window().windowHandle(), Qt::LeftButton);
+    }
+}
+
 TEST_F(PlayBarTest, TheHeartBelongsToTheSignedInListener)
 {
     const qint64 song = queue()->persistentId();
