@@ -73,7 +73,7 @@ TEST_F(MyMusicSoundTest, ADownloadedSongPlaysWithTheServiceStoppedAndBecomesRece
     clickRow(SidebarRow::kRecent);
     EXPECT_TRUE(reaches("recentPage", ViewState::Empty));
     clickRow(SidebarRow::kDownloads);
-    click("btnPlay");
+    pointer::click(*control("downloadedPage").findChild<QWidget*>("btnPlay"));
     EXPECT_TRUE(speakers.hearAnything());
 
     clickRow(SidebarRow::kRecent);
