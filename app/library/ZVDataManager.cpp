@@ -114,6 +114,7 @@ void ZVDataManager::deleteDownloaded(const OnlineMediaItemList& songs)
     if (gone.isEmpty())
         return;
     database().deleteDownLoadedList(gone);
+    database().waitForWrites(); // or a crash would bring the entries back without their files
     announce(kDownloadedDeleteObject, takeOut(downloaded_, gone));
 }
 

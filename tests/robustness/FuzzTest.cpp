@@ -1,8 +1,11 @@
+#include "platform/Files.h"
 #include "tests/robustness/Dice.h"
 #include "tests/robustness/Parsers.h"
+#include "tests/support/Home.h"
 
 #include <QDeadlineTimer>
 #include <QScopeGuard>
+#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -76,6 +79,16 @@ TEST_P(FuzzTest, NoInputCrashesOrHangsIt)
     for (const QByteArray& sample : parser.samples)
         ASSERT_TRUE(parser.read(sample)) << "the mutations would start from nothing: " << sample.toStdString();
 
+    if (const QString saved = qEnvironmentVariable("ZEVA_REPLAY"); !saved.isEmpty()) {
+        parser.read(zv::readFile(saved).value());
+        return;
+    }
+
+    // Each input is written before it is read, so a finding, which ends the process, leaves its input behind.
+    QTemporaryFile evidence(test::builtProgram(QString("fuzz-%1-XXXXXX.input").arg(parser.name)));
+    ASSERT_TRUE(evidence.open());
+    std::cout << "a failing input is left in " << evidence.fileName().toStdString() << std::endl;
+
     const QtMessageHandler usualLog = qInstallMessageHandler([](auto, const auto&, const auto&) {});
     const auto restore = qScopeGuard([usualLog] {
         qInstallMessageHandler(usualLog);
@@ -92,6 +105,7 @@ TEST_P(FuzzTest, NoInputCrashesOrHangsIt)
         for (int changes = 1 + dice.below(3); changes > 0; --changes)
             mutate(input, dice.pick(parser.samples), dice);
         input.squeeze(); // so that reading past the end leaves the allocation
+        ASSERT_TRUE(evidence.seek(0) && evidence.write(input) == input.size() && evidence.resize(input.size()));
         alarm(kSecondsForOneInput);
         if (!parser.read(input) || input.size() > kLongestInput / 16)
             continue;

@@ -1,6 +1,7 @@
 #include "app/library/ZVDataManager.h"
 #include "app/storage/ZVXKDBManager.h"
 #include "catalogue/requests/PlayAddress.h"
+#include "comm/text/StringHelpers.h"
 #include "devservice/accounts/DemoAccounts.h"
 #include "platform/Files.h"
 #include "sync/CloudManager.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int kLongestLifeMs = 600;
 
-/// Song ids by where they are: "liked", "list", "queue" or "downloads".
+/// Song ids by where they are: "liked", "list", "queue" or "downloads"; and the numbers that are "titles" of lists.
 using Places = QMap<QByteArray, QSet<qint64>>;
 
 class KillTest : public testing::Test {
@@ -47,6 +48,10 @@ protected:
                 songs.remove(words[2].toLongLong());
             else if (words[0] == "clearing")
                 songs.clear();
+            else if (words[0] == "removed")
+                deletedDownloads.insert(words[2].toLongLong());
+            else if (words[0] == "adding")
+                deletedDownloads.remove(words[2].toLongLong());
             edits[words.value(1)] += words[0] == "added" ? 1 : 0;
         }
     }
@@ -71,8 +76,10 @@ protected:
         CloudManager::Instance().LoadUser(QString::number(devservice::kMemberAccount.uid), false);
         auto& lists = CPlaylistManager::Instance();
         note("liked", lists.LoadItems(lists.FavoritesPlaylist()->playlistId()).value());
-        for (const MediaPlaylistPtr& list : lists.CustomPlaylistInfos())
+        for (const MediaPlaylistPtr& list : lists.CustomPlaylistInfos()) {
             note("list", lists.LoadItems(list->playlistId()).value());
+            places["titles"].insert(zv::leadingInteger(list->playlistTitle()));
+        }
         note("queue", zv::unwrapSongs(ZVXKDBManager::sharedZVXKDBManager().queryDB()));
         note("downloads", zv::unwrapSongs(ZVDataManager::dataManager().downloadedItems()));
         return places;
@@ -93,6 +100,7 @@ protected:
     void checkDownloads()
     {
         for (const OnlineMediaItemPtr& song : ZVDataManager::dataManager().downloadedItems()) {
+            EXPECT_FALSE(deletedDownloads.contains(song->persistentId())) << song->source().toStdString() << " is back";
             QFile file(song->source());
             // A kill in the middle of deleting may leave the entry without its file.
             if (file.open(QIODevice::ReadOnly) || promised["downloads"].contains(song->persistentId())) {
@@ -104,6 +112,7 @@ protected:
     test::DevService service;
     test::Dice dice;
     Places promised;
+    QSet<qint64> deletedDownloads;
     QMap<QByteArray, int> edits;
     QMap<qint64, QByteArrayList> recordings;
 };
@@ -123,7 +132,7 @@ TEST_F(KillTest, NothingThatWasReportedAsDoneIsLost)
         checkDownloads();
         test::restartClient();
     }
-    for (const char* place : {"liked", "list", "queue", "downloads"})
+    for (const char* place : {"liked", "list", "titles", "queue", "downloads"})
         std::cout << place << ": " << edits[place] << " additions\n";
     EXPECT_GT(edits["liked"] + edits["list"] + edits["queue"], 0);
 }

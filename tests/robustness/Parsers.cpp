@@ -52,7 +52,7 @@ constexpr char kSignIn[] =
 'dcinfo':'vip_lev-3;mp3-300','dcmp3':20,'userInfo':{'nickName':'泽','pic':'p','gender':1,'birthday':'2000-01-01'}})";
 constexpr char kPay[] =
     R"({"errorcode":0,"songs":[{"id":1,"pay":524288,"fpay":1,"bought":true,"price":2.5,"duration":3}],
-"rights":{"package":{"state":1,"end":1900000000},"vip":{"state":2},"biedSong":1}})";
+"package":{"state":1,"end":1900000000},"vip":{"state":2},"biedSong":1})";
 
 constexpr char kWordLyric[] =
     "[ti:晚风]\n[ver:v1.0]\n[zeva:15]\n[00:01.00][00:50.5]<0,500>路灯 <500,900>把影子拉得很长很长\n"

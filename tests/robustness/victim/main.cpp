@@ -1,13 +1,15 @@
-// The client, editing as fast as it can until it is killed. It prints a line before an edit takes something away,
+// The client, editing as fast as it can until it is killed. It prints a line before an edit undoes an earlier one,
 // and one after an edit has been reported as done; KillTest.cpp holds it to them.
 
 #include "app/account/LoginManager.h"
+#include "app/foundation/NotificationNames.h"
 #include "app/library/ZVDataManager.h"
 #include "app/playback/ZVPlayList.h"
 #include "app/shell/startup/AppDelegate.h"
 #include "app/shell/startup/ZVApplication.h"
 #include "app/songs/SongActions.h"
 #include "app/storage/ZVXKDBManager.h"
+#include "comm/text/StringHelpers.h"
 #include "devservice/accounts/DemoAccounts.h"
 #include "devservice/demo/Landmarks.h"
 #include "platform/Notifications.h"
@@ -25,6 +27,7 @@ using namespace std::chrono_literals;
 
 constexpr int kSongsToChooseFrom = 200;
 constexpr int kFreeSongs = 8;
+constexpr int kNumberedLists = 4;
 
 void say(const char* verb, const char* place, qint64 song)
 {
@@ -37,6 +40,10 @@ public:
     {
         zv::notifications::observe(ZVDownloadFinish, this, [](const zv::Notification& news) {
             say("added", "downloads", news.object.value<DownloadItemPtr>()->mediaInfo()->persistentId());
+        });
+        zv::notifications::observe(kDownloadedDeleteObject, this, [](const zv::Notification& news) {
+            for (const OnlineMediaItemPtr& song : news.object.value<OnlineMediaItemList>())
+                say("removed", "downloads", song->persistentId());
         });
         zv::notifications::observe(zvNotificationLoginStateChanged, this, [this] {
             say("ready", "now", 0);
@@ -57,7 +64,7 @@ private:
     void edit()
     {
         auto& lists = CPlaylistManager::Instance();
-        switch (dice_.below(5)) {
+        switch (dice_.below(6)) {
         case 0:
             return toggle("liked", lists.FavoritesPlaylist()->playlistId());
         case 1:
@@ -66,6 +73,8 @@ private:
             return enqueue();
         case 3:
             return download();
+        case 4:
+            return changeLists();
         default:
             CloudManager::Instance().SyncNow();
         }
@@ -81,6 +90,26 @@ private:
         } else if (lists.AddItem(song, list) == AddItemsResult::Added) {
             say("added", place, song->persistentId);
         }
+    }
+
+    /// Makes, renames and deletes lists whose titles are numbers, each used once.
+    void changeLists()
+    {
+        auto& lists = CPlaylistManager::Instance();
+        MediaPlaylistList numbered = lists.CustomPlaylistInfos();
+        numbered.removeIf([](const MediaPlaylistPtr& list) { return zv::leadingInteger(list->playlistTitle()) == 0; });
+        const int title = 1 + dice_.below(std::numeric_limits<int>::max());
+        if (numbered.size() < kNumberedLists) {
+            if (lists.CreatePlaylist(QString::number(title)))
+                say("added", "titles", title);
+            return;
+        }
+        const MediaPlaylistPtr list = dice_.pick(numbered);
+        say("removing", "titles", zv::leadingInteger(list->playlistTitle()));
+        if (dice_.oneIn(2))
+            lists.DeletePlaylist(list->playlistId());
+        else if (lists.RenamePlaylist(list->playlistId(), QString::number(title)))
+            say("added", "titles", title);
     }
 
     /// The queue is written behind the listener's back, so an edit of it counts from the moment that the write ends.
@@ -102,6 +131,7 @@ private:
         auto& downloads = ZVDataManager::dataManager();
         const OnlineMediaItemPtr song = anySong(kFreeSongs);
         if (!downloads.isDownLoadedItem(song->persistentId())) {
+            say("adding", "downloads", song->persistentId());
             downloads.addDownloads({song});
             downloads.resumeDownloads({song});
         } else if (dice_.oneIn(4)) {
