@@ -74,6 +74,5 @@ void AppMenu::updateMenuState() const
     action(Command::Previous)->setEnabled(queue.hasPrevItem(false));
     action(Command::Next)->setEnabled(queue.hasNextItem(false));
     action(Command::Like)->setEnabled(zv::nowPlaying::isServiceSong());
-    action(Command::Lyric)->setEnabled(hasSong);
     action(Command::SignOut)->setEnabled(ZVLocalDefaultsConfig::defaultLocalDefaultsConfig().logIn());
 }

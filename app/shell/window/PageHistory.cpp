@@ -33,9 +33,11 @@ void PageHistory::removeIf(const std::function<bool(const ZVSelectModel&)>& isOb
     for (ZVSelectModel& entry : entries_) {
         if (isObsolete(entry))
             continue;
-        if (&entry == current())
-            keptCurrent = kept.size();
-        kept.push_back(std::move(entry));
+        const bool isCurrent = &entry == current();
+        if (kept.empty() || kept.back().viewController != entry.viewController)
+            kept.push_back(std::move(entry));
+        if (isCurrent)
+            keptCurrent = kept.size() - 1;
     }
     entries_ = std::move(kept);
     currentViewIndex_ = keptCurrent.value_or(entries_.empty() ? 0 : entries_.size() - 1);

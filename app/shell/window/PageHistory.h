@@ -35,7 +35,8 @@ public:
     [[nodiscard]] bool canGoBack() const { return currentViewIndex_ > 0; }
     [[nodiscard]] bool canGoForward() const { return currentViewIndex_ + 1 < entries_.size(); }
 
-    /// The current entry stays current if it stays at all; otherwise the last one is.
+    /// The current entry stays current if it stays at all; otherwise the last one is. Entries of one page that become
+    /// neighbours are merged, since a step between them would change nothing.
     void removeIf(const std::function<bool(const ZVSelectModel&)>& isObsolete);
 
     /// Null while the history is empty.

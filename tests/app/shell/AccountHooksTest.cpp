@@ -43,6 +43,7 @@ TEST_F(AccountHooksTest, SigningOutTakesTheUsersListsAndPagesAway)
     test::click("userControl");
     test::click("btnLogout");
     expectSignedOut();
+    EXPECT_FALSE(test::control("btnPreviousView").isEnabled()) << "only the home page is left";
     test::settle();
     EXPECT_FALSE(CUserInfoManager::Instance().HasUser());
     EXPECT_FALSE(ZVHudAlert::sharedZVHudAlert().isShown());
