@@ -11,8 +11,10 @@ namespace {
 constexpr char kDocument[] = "accounts";
 constexpr qint64 kFirstRegisteredUid = 600'001;
 constexpr qsizetype kMostSessions = 32;
-constexpr int kSmallestSession = 100'000'000;
-constexpr int kLargestSession = 2'000'000'000;
+// A session's number is that of its device, followed by six digits of its own.
+constexpr int kSmallestDevice = 100'000'000;
+constexpr int kLargestDevice = 1'000'000'000;
+constexpr int kSessionsOfADevice = 1'000'000;
 
 constexpr std::pair<const char*, QString Account::*> kTexts[] = {
     {"name", &Account::name},
@@ -127,9 +129,18 @@ void AccountBook::remove(qint64 uid) const
     store_->update(kDocument, [uid](QJsonObject& accounts) { accounts[QString::number(uid)] = QJsonValue::Null; });
 }
 
-QString AccountBook::openSession(qint64 uid) const
+qint64 AccountBook::deviceOf(qint64 sid)
 {
-    const QString sid = QString::number(QRandomGenerator::system()->bounded(kSmallestSession, kLargestSession));
+    return sid / kSessionsOfADevice;
+}
+
+QString AccountBook::openSession(qint64 uid, qint64 earlierSid) const
+{
+    QRandomGenerator& random = *QRandomGenerator::system();
+    qint64 device = deviceOf(earlierSid);
+    if (device < kSmallestDevice || device >= kLargestDevice)
+        device = random.bounded(kSmallestDevice, kLargestDevice);
+    const QString sid = QString::number(device * kSessionsOfADevice + random.bounded(kSessionsOfADevice));
     change(uid, [&](Account& account) {
         account.sessions.append(sid);
         if (account.sessions.size() > kMostSessions)

@@ -49,8 +49,10 @@ public:
     void change(qint64 uid, const std::function<void(Account&)>& edit) const;
     void remove(qint64 uid) const;
 
-    /// A new session beside those of the listener's other devices.
-    [[nodiscard]] QString openSession(qint64 uid) const;
+    /// A new session beside those of the listener's other devices; on the same device as `earlierSid`, if one is given.
+    [[nodiscard]] QString openSession(qint64 uid, qint64 earlierSid = 0) const;
+    /// The same number for all sessions that automatic logins have made from one sign-in.
+    [[nodiscard]] static qint64 deviceOf(qint64 sid);
 
 private:
     Store* store_;

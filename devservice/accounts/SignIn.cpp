@@ -7,7 +7,7 @@ namespace {
 constexpr int kDownloadsPerVipLevel = 100;
 
 /// What both kinds of sign-in say about the listener, with a new session.
-QJsonObject welcome(Service& service, const Request& request, const Account& account)
+QJsonObject welcome(Service& service, const Request& request, const Account& account, qint64 earlierSid = 0)
 {
     const QString avatar = request.base + QString("avatar/%1?size=").arg(account.uid);
     const QJsonObject profile{{"name", account.name},
@@ -22,7 +22,7 @@ QJsonObject welcome(Service& service, const Request& request, const Account& acc
                               {"gender", "0"},
                               {"level", 1}};
     return {{"uid", account.uid},
-            {"sid", AccountBook(service.store).openSession(account.uid)},
+            {"sid", AccountBook(service.store).openSession(account.uid, earlierSid)},
             {"uname", account.name},
             {"lev", "1"},
             {"userInfo", profile}};
@@ -84,7 +84,7 @@ QJsonObject signInAgain(Service& service, const Request& request)
     if (!password.isEmpty() && !account->hasPassword(password))
         return refused("密码已修改，请重新登录");
 
-    QJsonObject reply = welcome(service, request, *account);
+    QJsonObject reply = welcome(service, request, *account, request.query.number("sid"));
     reply["ret"] = "succ";
     reply["vip_lev"] = QString::number(account->vipLevel);
     reply["vip_type"] = QString::number(int(account->vipLevel > 0));

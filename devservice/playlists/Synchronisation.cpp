@@ -119,7 +119,10 @@ public:
     }
 
 private:
-    QString deviceOf(const Line& line) const { return request_.query.text("sid") + ':' + line.tmpid; }
+    QString deviceOf(const Line& line) const
+    {
+        return QString::number(AccountBook::deviceOf(request_.query.number("sid"))) + ':' + line.tmpid;
+    }
 
     CloudList* listOf(const Line& line)
     {

@@ -7,6 +7,7 @@
 #include "sync/CloudManager.h"
 #include "sync/mirror/CPlaylistManager.h"
 #include "tests/robustness/Dice.h"
+#include "tests/support/Desktop.h"
 #include "tests/support/DevService.h"
 #include "tests/support/Home.h"
 #include "tests/support/Sqlite.h"
@@ -109,6 +110,7 @@ protected:
         }
     }
 
+    const test::Desktop desktop{{.keyring = true}};
     test::DevService service;
     test::Dice dice;
     Places promised;

@@ -161,6 +161,9 @@ void AccountHooks::logInFailed(const QString& message)
 
 void AccountHooks::autologinFail(const QString& message)
 {
+    // An offline user is tried again every few minutes; that it still does not get through is no news.
+    if (!gIsAutoLoggingIn && message.isEmpty())
+        return;
     setCurrentIsLoging(false);
     state().setLogIn(false);
     post(ZVRecommandReloadUINotification);

@@ -10,13 +10,16 @@
 #include "app/songs/SongActions.h"
 #include "app/storage/ZVXKDBManager.h"
 #include "comm/text/StringHelpers.h"
+#include "dbmgr/ZVDBService/ZVDBUserService.h"
 #include "devservice/accounts/DemoAccounts.h"
 #include "devservice/demo/Landmarks.h"
 #include "platform/Notifications.h"
+#include "platform/Secrets.h"
 #include "platform/Timer.h"
 #include "sync/CloudManager.h"
 #include "sync/mirror/CPlaylistManager.h"
 #include "tests/robustness/Dice.h"
+#include "user/IUserStatusEvent.h"
 #include "user/UserNotifications.h"
 
 #include <iostream>
@@ -45,7 +48,9 @@ public:
             for (const OnlineMediaItemPtr& song : news.object.value<OnlineMediaItemList>())
                 say("removed", "downloads", song->persistentId());
         });
-        zv::notifications::observe(zvNotificationLoginStateChanged, this, [this] {
+        zv::notifications::observe(zvNotificationLoginStateChanged, this, [this](const zv::Notification& news) {
+            if (news.object.toInt() != int(zvsync::UserEvent::SignedIn) || !zv::Secrets::instance().flush())
+                return;
             say("ready", "now", 0);
             edits_.startRepeating(2ms, [this] { edit(); });
         });
@@ -151,7 +156,9 @@ int main(int argc, char** argv)
     const ZVApplication application(argc, argv);
     const AppDelegate client;
     const Editor editor;
-    LoginManager::instance().loginWithAccount(devservice::kMemberAccount.name, devservice::kMemberAccount.password,
-                                              false);
+    // After the first time, the client signs in by itself.
+    const devservice::DemoAccount& account = devservice::kMemberAccount;
+    if (!zvsync::ZVDBUserService::GetInstance().HasAutoLoginUser())
+        LoginManager::instance().loginWithAccount(account.name, account.password, true);
     return ZVApplication::exec();
 }
