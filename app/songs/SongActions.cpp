@@ -48,6 +48,12 @@ OnlineMediaItemList playableOrRefuse(QWidget* view, const OnlineMediaItemList& s
     return playable;
 }
 
+/// A page that is opened again has new records for its songs. A downloaded copy is not the song that streams.
+bool isSameSong(const OnlineMediaItemPtr& one, const OnlineMediaItemPtr& other)
+{
+    return one->mediaType() == other->mediaType() && one->itemInfo->isEqual(*other->itemInfo);
+}
+
 /// Comes before any change of the queue, which files new songs by the player's list type.
 void takeQueueFromFeeders()
 {
@@ -146,7 +152,8 @@ void addToNewPlaylist(QWidget* view, const OnlineMediaItemList& songs)
 void playMusics(const OnlineMediaItemList& songs, int index)
 {
     takeQueueFromFeeders();
-    if (auto& queue = ZVPlayList::sharedZVPlayList(); queue.getItemsListArray() != songs) {
+    if (auto& queue = ZVPlayList::sharedZVPlayList();
+        !std::ranges::equal(queue.getItemsListArray(), songs, isSameSong)) {
         ZVXKDBManager::sharedZVXKDBManager().replaceValueDB(songs);
         queue.setListArrayWithArray(songs);
     }

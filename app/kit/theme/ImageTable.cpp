@@ -51,7 +51,7 @@ constexpr Entry kImages[] = {
     // Header
     {"previous_page",             "chevron-left",       kDark,                  18},
     {"next_page",                 "chevron-right",      kDark,                  18},
-    {"index_search",              "search",             kLight,                 16},
+    {"index_search",              "search",             kSidebar,               16},
     {"search_cancel",             "clear",              kLight,                 16},
     {"index_userpoll",            "chevron-down",       kDark,                  12},
     {"index_menu",                "menu",               kDark,                  20},

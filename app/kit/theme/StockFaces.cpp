@@ -132,7 +132,7 @@ void paintMenuItem(QPainter& painter, const QStyleOptionMenuItem& item)
         item.icon.paint(&painter, centredSquare(gutter, kMenuIconSide).toRect(), Qt::AlignCenter,
                         enabled ? QIcon::Normal : QIcon::Disabled);
     if (item.menuItemType == QStyleOptionMenuItem::SubMenu)
-        paintIcon(painter, centredSquare(end, kGlyphSide), "chevron-right", enabled ? kTextMuted : kTextDisabled);
+        paintIcon(painter, centredSquare(end, kGlyphSide), "chevron-right", enabled ? kText : kTextDisabled);
 
     // The shortcut follows the title after a tab.
     const QRect textRect = row.adjusted(kMenuTextInset, 0, -3 * kMenuItemInset, 0);

@@ -14,11 +14,15 @@ ArtistTab::ArtistTab(const OnlineArtistItemInfo& artist) : header_(new QWidget(t
     tabView_->setTabSelection(titles());
     connect(tabView_, &ZVTabView::tabSelectionChange, this, &ArtistTab::tabSelectionChange);
 
+    auto* strip = new QHBoxLayout;
+    strip->setContentsMargins(zv::theme::kPageMargin, 0, zv::theme::kPageMargin, 0);
+    strip->addWidget(tabView_);
+
     auto* column = new QVBoxLayout(header_);
-    column->setContentsMargins(zv::theme::kPageMargin, 0, zv::theme::kPageMargin, 0);
+    column->setContentsMargins({});
     column->setSpacing(0);
     column->addWidget(artistInfoView);
-    column->addWidget(tabView_);
+    column->addLayout(strip);
     header_->setFixedHeight(ZVArtistInfoView::kHeight + tabView_->sizeHint().height());
 }
 

@@ -14,6 +14,7 @@ using namespace zv;
 namespace {
 
 constexpr int kToolBarPadding = 12;
+constexpr int kButtonGap = 8;
 constexpr int kFilterWidth = 200;
 constexpr int kMessageHeight = 200;
 
@@ -66,7 +67,7 @@ QLayout* ZVArtDetailListViewController::makeToolBar()
 
     auto* row = new QHBoxLayout;
     row->setContentsMargins(theme::kPageMargin, kToolBarPadding, theme::kPageMargin, kToolBarPadding);
-    row->setSpacing(kToolBarPadding);
+    row->setSpacing(kButtonGap);
     row->addWidget(btnPlay_);
     row->addWidget(btnDownload_);
     row->addStretch();

@@ -1,61 +1,50 @@
 #include "app/pages/artists/ZVArtistInfoView.h"
 
-#include "app/kit/images/CoverImageView.h"
 #include "app/kit/text/Label.h"
 #include "catalogue/items/ArtistItems.h"
 
-#include <QGridLayout>
+#include <QHBoxLayout>
 
 using namespace zv;
 
 namespace {
 
-constexpr int kPictureSide = 150;
-constexpr int kPictureTop = 24;
-constexpr int kPictureGap = 24;
-constexpr int kLineGap = 10;
+constexpr int kCaptionGap = 8;
+constexpr int kCountGap = 16;
 
-Label* makeLabel(const char* name, int fontSize, const QColor& colour)
+Label* makeCount(const char* name)
 {
-    auto* label = new Label({}, fontSize, colour);
-    label->setObjectName(name);
-    return label;
+    auto* count = new Label({}, theme::kFontLarge, theme::kTitle);
+    count->setObjectName(name);
+    count->setFont(theme::font(theme::kFontLarge, QFont::Bold));
+    return count;
 }
 
 } // namespace
 
 ZVArtistInfoView::ZVArtistInfoView(QWidget* parent)
-    : QWidget(parent), imageView_(new CoverImageView),
-      txtTitle_(makeLabel("artistName", theme::kFontHeadline, theme::kTitle)),
-      txtMusicCnt_(makeLabel("artistMusicCount", theme::kFontLarge, theme::kTextSecondary)),
-      txtAlbumCnt_(makeLabel("artistAlbumCount", theme::kFontLarge, theme::kTextSecondary))
+    : SongListHeader("歌手", parent), txtMusicCnt_(makeCount("artistMusicCount")),
+      txtAlbumCnt_(makeCount("artistAlbumCount"))
 {
-    setFixedHeight(kHeight);
-    imageView_->setObjectName("artistPicture");
-    imageView_->setFixedSize(kPictureSide, kPictureSide);
-    imageView_->setCornerRadius(theme::kRadius);
+    makeCoverRound();
 
-    auto* facts = new QGridLayout;
-    facts->setSpacing(kLineGap);
-    facts->addWidget(txtTitle_, 0, 0, 1, 2);
-    facts->addWidget(new Label("单曲:", theme::kFontLarge, theme::kText), 1, 0);
-    facts->addWidget(txtMusicCnt_, 1, 1);
-    facts->addWidget(new Label("专辑:", theme::kFontLarge, theme::kText), 2, 0);
-    facts->addWidget(txtAlbumCnt_, 2, 1);
-    facts->setColumnStretch(1, 1);
-    facts->setAlignment(Qt::AlignVCenter);
-
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, kPictureTop, 0, kHeight - kPictureTop - kPictureSide);
-    row->setSpacing(kPictureGap);
-    row->addWidget(imageView_);
-    row->addLayout(facts, 1);
+    auto* counts = new QWidget;
+    auto* row = new QHBoxLayout(counts);
+    row->setContentsMargins(0, kCaptionGap / 2, 0, 0);
+    row->setSpacing(kCaptionGap);
+    row->addWidget(new Label("单曲:", theme::kFontLarge, theme::kTextSecondary));
+    row->addWidget(txtMusicCnt_);
+    row->addSpacing(kCountGap);
+    row->addWidget(new Label("专辑:", theme::kFontLarge, theme::kTextSecondary));
+    row->addWidget(txtAlbumCnt_);
+    row->addStretch();
+    addDetail(counts);
 }
 
 void ZVArtistInfoView::updateUI(const OnlineArtistItemInfo& artist)
 {
-    txtTitle_->setText(artist.title());
+    setTitle(artist.title());
     txtMusicCnt_->setText(QString::number(artist.musicCnt));
     txtAlbumCnt_->setText(QString::number(artist.albumCnt));
-    imageView_->setImageWithURL(artist.imageUrl.isEmpty() ? artist.smallImageUrl : artist.imageUrl, "album_small");
+    setCoverUrl(artist.imageUrl.isEmpty() ? artist.smallImageUrl : artist.imageUrl);
 }

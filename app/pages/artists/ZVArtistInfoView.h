@@ -1,28 +1,19 @@
 #pragma once
 
-#include <QWidget>
+#include "app/pages/songlist/SongListHeader.h"
 
 class OnlineArtistItemInfo;
 
-namespace zv {
-class CoverImageView;
-class Label;
-} // namespace zv
-
-/// An artist's picture and name, and how many songs and albums there are.
-class ZVArtistInfoView : public QWidget {
+/// An artist's portrait and name, and how many songs and albums there are.
+class ZVArtistInfoView : public SongListHeader {
     Q_OBJECT
 
 public:
-    static constexpr int kHeight = 190;
-
     explicit ZVArtistInfoView(QWidget* parent = nullptr);
 
     void updateUI(const OnlineArtistItemInfo& artist);
 
 private:
-    zv::CoverImageView* imageView_;
-    zv::Label* txtTitle_;
-    zv::Label* txtMusicCnt_;
-    zv::Label* txtAlbumCnt_;
+    zv::Label* const txtMusicCnt_;
+    zv::Label* const txtAlbumCnt_;
 };

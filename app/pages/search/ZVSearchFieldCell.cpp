@@ -14,8 +14,7 @@ namespace {
 constexpr QSize kSize{240, 28};
 constexpr int kEndRoom = 28;
 constexpr QColor kTyped{13, 13, 13};
-constexpr QColor kCapsule{242, 242, 242};
-constexpr QColor kRim{150, 150, 150};
+constexpr qreal kShadowOpacity = 0.08;
 
 // The rim and the shadow fade in between these widths.
 constexpr qreal kBareWidth = 26;
@@ -37,7 +36,7 @@ ZVSearchFieldCell::ZVSearchFieldCell(QWidget* parent)
 
     QPalette colours = palette();
     colours.setColor(QPalette::Text, kTyped);
-    colours.setColor(QPalette::PlaceholderText, theme::kTextMuted);
+    colours.setColor(QPalette::PlaceholderText, theme::kTextSecondary);
     setPalette(colours);
 
     cancelButton_->hide();
@@ -69,12 +68,13 @@ void ZVSearchFieldCell::drawBackground()
     const qreal strength = std::clamp((width() - kBareWidth) / (kFullWidth - kBareWidth), 0.0, 1.0);
     const QRectF capsule = QRectF(rect()).adjusted(1, 0, -1, 0);
     QPainter painter(this);
-    paintPill(painter, capsule, theme::withAlpha(kCapsule, hasFocus() ? 1 : underMouse() ? 0.9 : 0.8));
+    // Opaque, because the dark header would turn a translucent capsule grey.
+    paintPill(painter, capsule, hasFocus() || underMouse() ? theme::kPage : theme::kPanel);
 
     QLinearGradient innerShadow(0, 0, 0, 4);
-    innerShadow.setStops({{0, theme::withAlpha(Qt::black, 0.22 * strength)}, {1, Qt::transparent}});
+    innerShadow.setStops({{0, theme::withAlpha(Qt::black, kShadowOpacity * strength)}, {1, Qt::transparent}});
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(theme::withAlpha(kRim, strength));
+    painter.setPen(theme::withAlpha(hasFocus() ? theme::kAccent : theme::kHairline, strength));
     painter.setBrush(innerShadow);
     const QRectF rim = capsule.adjusted(0.5, 0.5, -0.5, -0.5);
     painter.drawRoundedRect(rim, rim.height() / 2, rim.height() / 2);

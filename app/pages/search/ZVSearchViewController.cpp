@@ -84,8 +84,15 @@ void ZVSearchViewController::takeResults(TabKey tab, const OnCompleteParam& answ
 void ZVSearchViewController::showTab()
 {
     const TabKey tab = *currentTab();
-    searchListView_->setVisible(tab == kSongsTab);
-    searchCollectionView_->setVisible(tab != kSongsTab);
+    QWidget* shown = searchListView_;
+    QWidget* hidden = searchCollectionView_;
+    if (tab != kSongsTab)
+        std::swap(shown, hidden);
+    shown->show();
+    // Left to itself the keyboard would move on to the search field, where Space overwrites the keyword.
+    if (hidden->hasFocus())
+        shown->setFocus();
+    hidden->hide();
     if (tab == kSongsTab)
         return;
     const TileStyle style = kTabs[tab].kind == OnlineItemType::Artist ? TileStyle::Artists : TileStyle::Standard;

@@ -26,6 +26,7 @@ CatalogueListPage::CatalogueListPage(CatalogueList list)
       list_(std::move(list)), pageFilpView_(new ZVPageFlipView), needRequestDetailInfo_(list_.hasDetails())
 {
     emptyNotice().setText("这里还没有歌曲");
+    offerReloadWhenEmpty();
     pageFilpView_->setFixedHeight(kPagerHeight);
     pageFilpView_->hide();
     songListView().setFooterView(pageFilpView_);

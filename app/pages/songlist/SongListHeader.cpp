@@ -89,7 +89,7 @@ SongListHeader::SongListHeader(const QString& kind, QWidget* parent)
       txtDesc_(makeLabel("txtDesc", theme::kFontBody, theme::kText)),
       txtArtistMan_(makeLabel("txtArtistMan", theme::kFontBody, theme::kText)),
       txtPublish_(makeLabel("txtPublish", theme::kFontBody, theme::kText)), albumFacts_(new QWidget),
-      details_(new QVBoxLayout), buttons_(new QHBoxLayout)
+      details_(new QVBoxLayout), buttons_(new QHBoxLayout), column_(new QVBoxLayout), coverRadius_(theme::kRadius)
 {
     setObjectName("tableViewHeaderView");
     setFixedHeight(kHeight);
@@ -98,7 +98,7 @@ SongListHeader::SongListHeader(const QString& kind, QWidget* parent)
     iconImageView_->setObjectName("iconImageView");
     iconImageView_->setAccessibleName("封面");
     iconImageView_->setFixedSize(kCoverSide, kCoverSide);
-    iconImageView_->setCornerRadius(theme::kRadius);
+    iconImageView_->setCornerRadius(coverRadius_);
     iconImageView_->setImageName(kPlaceholder);
     connect(&iconImageView_->picture(), &RemotePicture::changed, this, [this] {
         backdrop_ = {};
@@ -127,23 +127,23 @@ SongListHeader::SongListHeader(const QString& kind, QWidget* parent)
     buttons_->setSpacing(kGap);
     buttons_->addStretch();
 
-    auto* column = new QVBoxLayout;
-    column->setSpacing(kGap);
-    column->addLayout(titleRow);
+    column_->setSpacing(kGap);
+    column_->addStretch(1);
+    column_->addLayout(titleRow);
     for (QWidget* line : std::initializer_list<QWidget*>{txtFacts_, txtDesc_, albumFacts_}) {
-        column->addWidget(line);
+        column_->addWidget(line);
         line->hide();
     }
-    column->addLayout(details_);
-    column->addStretch();
-    column->addLayout(buttons_);
+    column_->addLayout(details_);
+    column_->addStretch(1);
+    column_->addLayout(buttons_);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(theme::kPageMargin, (kHeight - kCoverSide) / 2, theme::kPageMargin,
                             (kHeight - kCoverSide) / 2);
     row->setSpacing(kCoverGap);
     row->addWidget(iconImageView_);
-    row->addLayout(column, 1);
+    row->addLayout(column_, 1);
 }
 
 void SongListHeader::setTitle(const QString& title)
@@ -168,6 +168,12 @@ void SongListHeader::setAlbumFacts(const QString& artist, const QString& publish
     albumFacts_->show();
 }
 
+void SongListHeader::makeCoverRound()
+{
+    coverRadius_ = kCoverSide / 2;
+    iconImageView_->setCornerRadius(coverRadius_);
+}
+
 void SongListHeader::setCoverUrl(const QString& url)
 {
     if (!url.isEmpty())
@@ -182,6 +188,7 @@ void SongListHeader::addDetail(QWidget* view)
 void SongListHeader::addButton(ZVButtonCell* button, const QString& objectName)
 {
     button->setObjectName(objectName);
+    column_->setStretch(0, 0);
     buttons_->insertWidget(buttons_->count() - 1, button);
 }
 
@@ -212,7 +219,7 @@ QPixmap SongListHeader::makeBackdrop() const
                    {0.5, theme::withAlpha(theme::kPage, kVeilHalfway)},
                    {1, theme::kPage}});
     painter.fillRect(rect(), veil);
-    paintShadow(painter, iconImageView_->geometry().translated(0, kShadowDrop), theme::kRadius, kShadowSpread);
+    paintShadow(painter, iconImageView_->geometry().translated(0, kShadowDrop), coverRadius_, kShadowSpread);
     painter.end();
     return backdrop;
 }

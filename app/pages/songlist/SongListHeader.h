@@ -12,6 +12,7 @@ class Label;
 } // namespace zv
 
 /// The top of a song-list page: the cover, what the list is, and its buttons, over a wash of the cover's own colours.
+/// Without buttons, the texts stand level with the middle of the cover.
 class SongListHeader : public QWidget {
     Q_OBJECT
 
@@ -28,6 +29,8 @@ public:
     /// An album shows these in place of a description.
     void setAlbumFacts(const QString& artist, const QString& publish);
 
+    /// For a portrait.
+    void makeCoverRound();
     /// An empty address leaves the cover as it is.
     void setCoverUrl(const QString& url);
     [[nodiscard]] zv::CoverImageView& iconImageView() const { return *iconImageView_; }
@@ -52,6 +55,8 @@ private:
     QWidget* const albumFacts_;
     QBoxLayout* const details_;
     QBoxLayout* const buttons_;
+    QBoxLayout* const column_;
+    int coverRadius_;
     /// Kept, since scrolling paints it frame after frame.
     QPixmap backdrop_;
 };

@@ -11,7 +11,7 @@ using namespace zv;
 
 namespace {
 
-constexpr int kColumns = 6;
+constexpr int kColumns = 9;
 constexpr QSize kCategorySize{72, 28};
 constexpr int kHeadingWidth = 56;
 constexpr int kGroupGap = 8;

@@ -34,6 +34,23 @@ QLinearGradient gradientMask(const QRectF& cover)
     return gradient;
 }
 
+/// The play and pause signs are holes in their discs, and would get lost in a busy cover without a dark ground.
+class CoverButton : public ZVButton {
+public:
+    using ZVButton::ZVButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        constexpr int kInset = 6;
+        {
+            QPainter painter(this);
+            paintPill(painter, rect() - (QMargins() + kInset), theme::kPlayBar);
+        }
+        ZVButton::paintEvent(event);
+    }
+};
+
 } // namespace
 
 QString listenCountText(qint64 count)
@@ -51,7 +68,7 @@ PlayableTile::PlayableTile(const Frames& frames, QWidget* parent)
 {}
 
 PlayableTile::PlayableTile(const Frames& frames, const char* beginPlay, const char* endPlay, QWidget* parent)
-    : TileCell(frames, parent), playImage_(new ZVAnimatesView(this)), buttonImage_(new ZVButton(this))
+    : TileCell(frames, parent), playImage_(new ZVAnimatesView(this)), buttonImage_(new CoverButton(this))
 {
     QRect middle(0, 0, kControlSide, kControlSide);
     middle.moveCenter(frames.cover.center());

@@ -1,7 +1,6 @@
 #include "app/pages/tiles/ZVCollectionViewCell.h"
 
 #include "app/kit/text/Label.h"
-#include "app/pages/tiles/ZVRecDayMusicView.h"
 #include "catalogue/items/BillboardItems.h"
 #include "catalogue/items/CollectionItems.h"
 #include "catalogue/items/PromotionItems.h"
@@ -36,10 +35,18 @@ void ZVCollectionViewCell::bind(const OnlineItemInfo& item)
         addRecommandDayView();
 }
 
+void ZVCollectionViewCell::hoverChanged()
+{
+    PlayableTile::hoverChanged();
+    if (recommandDayView_)
+        recommandDayView_->setFaded(isEntered());
+}
+
 void ZVCollectionViewCell::addRecommandDayView()
 {
     recommandDayView_ = std::make_unique<ZVRecDayMusicView>(this);
     recommandDayView_->setGeometry(kCover);
+    recommandDayView_->setFaded(isEntered());
     recommandDayView_->lower(); // under the play button
     recommandDayView_->show();
 }

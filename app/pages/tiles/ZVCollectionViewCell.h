@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/pages/tiles/PlayableTile.h"
+#include "app/pages/tiles/ZVRecDayMusicView.h"
 
 /// The standard tile: a cover over two lines of title. A chart has its date on the cover, a song list or album its
 /// listen count, and the daily recommendation today's badge.
@@ -14,9 +15,10 @@ public:
 
 protected:
     void bind(const OnlineItemInfo& item) override;
+    void hoverChanged() override;
 
 private:
     void addRecommandDayView();
 
-    std::unique_ptr<QWidget> recommandDayView_;
+    std::unique_ptr<ZVRecDayMusicView> recommandDayView_;
 };

@@ -16,6 +16,7 @@ constexpr int kDesignHeight = 140;
 constexpr int kDayFontSize = 45;
 constexpr int kRuleInset = 15;
 constexpr int kRuleLength = 20;
+constexpr qreal kFadedOpacity = 0.25;
 
 } // namespace
 
@@ -29,11 +30,18 @@ ZVRecDayMusicView::ZVRecDayMusicView(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void ZVRecDayMusicView::setFaded(bool faded)
+{
+    isFaded_ = faded;
+    update();
+}
+
 void ZVRecDayMusicView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     paintRoundedBox(painter, rect(), theme::kRadius, theme::withAlpha(Qt::black, 0.6));
     painter.translate(0, (height() - kDesignHeight) / 2);
+    painter.setOpacity(isFaded_ ? kFadedOpacity : 1);
 
     paintText(painter, QRect(0, 24, width(), 45), day_, theme::font(kDayFontSize), theme::kOnDark, Qt::AlignCenter);
     for (const int x : {kRuleInset, width() - kRuleInset - kRuleLength})

@@ -13,10 +13,14 @@ public:
     [[nodiscard]] QString monthText() const { return month_; }
     [[nodiscard]] QString dayText() const { return day_; }
 
+    /// Lets the date step back, so that a button over it stands clear.
+    void setFaded(bool faded);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString month_;
     QString day_;
+    bool isFaded_ = false;
 };

@@ -74,6 +74,11 @@ void QueueTableView::playMusic()
         player().playItemIndex(rows.first(), false);
 }
 
+bool QueueTableView::playMusicPauses() const
+{
+    return radioPlays() && player().bIsPlaying();
+}
+
 void QueueTableView::clearPlayList()
 {
     player().setPlayListType(PlayListType::Ordinary);

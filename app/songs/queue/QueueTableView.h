@@ -21,6 +21,7 @@ Q_SIGNALS:
     void rowsChanged(int count, bool isRadio);
 
 protected:
+    [[nodiscard]] bool playMusicPauses() const override;
     void showEvent(QShowEvent* event) override;
 
 private:

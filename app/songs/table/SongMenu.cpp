@@ -23,9 +23,9 @@ SongMenu::SongMenu(OnlineMediaItemList songs, QWidget& view) : QMenu(&view), son
     setAccessibleName("歌曲操作");
 }
 
-void SongMenu::addPlayEntry(bool enabled, const std::function<void()>& play)
+void SongMenu::addPlayEntry(bool enabled, bool pauses, const std::function<void()>& play)
 {
-    addCommand(*this, "播放", "menuPlay", "play", play)->setEnabled(enabled);
+    addCommand(*this, pauses ? "暂停" : "播放", "menuPlay", pauses ? "pause" : "play", play)->setEnabled(enabled);
 }
 
 void SongMenu::addKeepingEntries(const std::function<QWidget*()>& newListWindow)
@@ -63,11 +63,10 @@ void SongMenu::addShareEntries()
     share->setEnabled(songs_.size() == 1 && areServiceSongs());
 }
 
-void SongMenu::addEntry(const QString& title, const QString& objectName,
-                        const std::function<void(const OnlineMediaItemList&)>& action, const QString& drawing)
+void SongMenu::addDeleteEntry(const QString& title, const std::function<void(const OnlineMediaItemList&)>& remove)
 {
-    addCommand(*this, title, objectName, drawing, [action, songs = songs_] {
-        action(songs);
+    addCommand(*this, title, "menuDelete", "trash", [remove, songs = songs_] {
+        remove(songs);
     })->setEnabled(!songs_.isEmpty());
 }
 

@@ -13,12 +13,11 @@ public:
     /// The menu belongs to the view, over whose window the messages appear.
     SongMenu(OnlineMediaItemList songs, QWidget& view);
 
-    void addPlayEntry(bool enabled, const std::function<void()>& play);
+    void addPlayEntry(bool enabled, bool pauses, const std::function<void()>& play);
     /// Like, add to a list, download. `newListWindow`, if set, names the window on which a new list is asked for.
     void addKeepingEntries(const std::function<QWidget*()>& newListWindow);
     void addShareEntries();
-    void addEntry(const QString& title, const QString& objectName,
-                  const std::function<void(const OnlineMediaItemList&)>& action, const QString& drawing = {});
+    void addDeleteEntry(const QString& title, const std::function<void(const OnlineMediaItemList&)>& remove);
 
 private:
     QAction* addCommand(QMenu& menu, const QString& title, const QString& objectName, const QString& drawing,

@@ -89,12 +89,8 @@ void ZVSonglistTableView::setIsShowFeeIcon(bool shown)
 
 void ZVSonglistTableView::setDeleteAction(const QString& title, SongsAction action)
 {
-    deleteEntry_ = {title, "menuDelete", std::move(action)};
-}
-
-void ZVSonglistTableView::addMenuEntry(const QString& title, const QString& objectName, SongsAction action)
-{
-    ownEntries_.append({title, objectName, std::move(action)});
+    deleteTitle_ = title;
+    deleteAction_ = std::move(action);
 }
 
 void ZVSonglistTableView::playAllMusic()
@@ -126,15 +122,13 @@ QMenu* ZVSonglistTableView::makeMenu()
 {
     auto* menu = new SongMenu(selectedSongs(), *this);
     const bool isLocal = kind_ == SongRowKind::Local;
-    menu->addPlayEntry(selectionModel()->hasSelection(), [this] { playMusic(); });
+    menu->addPlayEntry(selectionModel()->hasSelection(), playMusicPauses(), [this] { playMusic(); });
     if (!isLocal)
         menu->addKeepingEntries(newListWindow_);
-    if (deleteEntry_.action)
-        menu->addEntry(deleteEntry_.title, deleteEntry_.objectName, deleteEntry_.action, "trash");
+    if (deleteAction_)
+        menu->addDeleteEntry(deleteTitle_, deleteAction_);
     if (!isLocal)
         menu->addShareEntries();
-    for (const MenuEntry& entry : ownEntries_)
-        menu->addEntry(entry.title, entry.objectName, entry.action);
     return menu;
 }
 
@@ -149,8 +143,8 @@ void ZVSonglistTableView::popUpMenu(const QPoint& screenPosition)
 
 void ZVSonglistTableView::deleteSelectedSongs()
 {
-    if (const OnlineMediaItemList songs = selectedSongs(); deleteEntry_.action && !songs.isEmpty())
-        deleteEntry_.action(songs);
+    if (const OnlineMediaItemList songs = selectedSongs(); deleteAction_ && !songs.isEmpty())
+        deleteAction_(songs);
 }
 
 void ZVSonglistTableView::followPointer(std::optional<QPoint> point)

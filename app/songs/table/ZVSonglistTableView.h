@@ -44,8 +44,6 @@ public:
     void setDoubleAction(std::function<void()> action) { doubleAction_ = std::move(action); }
     /// Gives the menu a deleting entry ("menuDelete"), which the deleting keys trigger too.
     void setDeleteAction(const QString& title, SongsAction action);
-    /// Appends an entry of the page's own to the menu.
-    void addMenuEntry(const QString& title, const QString& objectName, SongsAction action);
     /// Is asked, just before a new list is named, for the window to do that on; by default the table's own.
     void setNewListWindow(std::function<QWidget*()> source) { newListWindow_ = std::move(source); }
 
@@ -64,6 +62,9 @@ Q_SIGNALS:
     void linkWithObject(const OnlineItemPtr& album);
 
 protected:
+    /// Whether `playMusic` would pause just now, which its menu entry then says.
+    [[nodiscard]] virtual bool playMusicPauses() const { return false; }
+
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -72,12 +73,6 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
-    struct MenuEntry {
-        QString title;
-        QString objectName;
-        SongsAction action;
-    };
-
     void popUpMenu(const QPoint& screenPosition);
     void deleteSelectedSongs();
     void followPointer(std::optional<QPoint> point);
@@ -87,7 +82,7 @@ private:
     ZVTableCellView* const cell_;
     std::function<void()> doubleAction_;
     std::function<QWidget*()> newListWindow_;
-    MenuEntry deleteEntry_;
-    QList<MenuEntry> ownEntries_;
+    QString deleteTitle_;
+    SongsAction deleteAction_;
     std::optional<QPoint> pointer_;
 };

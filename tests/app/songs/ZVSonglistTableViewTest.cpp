@@ -77,6 +77,21 @@ TEST_F(SongTable, ADoubleClickQueuesThePlayableSongsAndStartsItsOwn)
     EXPECT_EQ(queued(), (Ids{3, 4}));
 }
 
+TEST_F(SongTable, AListThatIsOpenedAgainIsStillTheQueue)
+{
+    const OnlineMediaItemList first = songs({1, 2});
+    auto& table = tableOf(first);
+    table.playAllMusic();
+    table.setDisplayItems(songs({1, 2}));
+    doubleClickRow(table, 1);
+    EXPECT_EQ(ZVPlayList::sharedZVPlayList().getItemsListArray(), first);
+    EXPECT_EQ(currentId(), 2);
+
+    table.setDisplayItems(songs({2, 1}));
+    table.playAllMusic();
+    EXPECT_EQ(queued(), (Ids{2, 1}));
+}
+
 TEST_F(SongTable, PlayingFromTheMenuAppendsOnlyWhatTheQueueLacks)
 {
     auto& table = tableOf(songs({1, 2}));

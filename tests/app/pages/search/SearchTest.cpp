@@ -149,6 +149,21 @@ TEST_F(SearchPageTest, AsksForEachTabOnceAndFilesEveryReplyUnderItsOwnTab)
     EXPECT_EQ(service.requests("r.s").size(), 3);
 }
 
+TEST_F(SearchPageTest, TheKeyboardStaysWithTheResultsWhenTheTabChanges)
+{
+    open("林晚禾");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page->window()));
+    auto* table = page->findChild<ZVSonglistTableView*>();
+    QLineEdit field(page->window());
+    field.move(page->rect().center()); // clear of the tabs
+    field.show();
+    table->setFocus();
+    select(kAlbums);
+    EXPECT_TRUE(page->collectionView()->hasFocus());
+    select(kSongs);
+    EXPECT_TRUE(table->hasFocus());
+}
+
 TEST_F(SearchPageTest, RetriesAFailedTabButNotAnEmptyOne)
 {
     service.addFault({.match = "ft=music"});
