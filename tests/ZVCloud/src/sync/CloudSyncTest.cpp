@@ -5,6 +5,7 @@
 #include "tests/ZVCloud/src/sync/Lists.h"
 #include "tests/support/Home.h"
 #include "tests/support/ManualClock.h"
+#include "user/UserManager.h"
 
 using namespace std::chrono_literals;
 using namespace test;
@@ -296,6 +297,23 @@ TEST_F(CloudSync, EditsMadeBeforeALateAnswerSurviveIt)
     // In a new session the service cannot tell that it has heard from this computer before.
     use(first);
     expectEverywhere("♥[1,2,9] A[1,2,3] D[1,3] F[4]");
+}
+
+TEST_F(CloudSync, EditsUndoneAfterALostAnswerStayUndoneAfterAnAutomaticLogin)
+{
+    shareSomeLists();
+    mirror().RemoveFromFavorites(song(2));
+    mirror().AddToFavorites(song(3));
+    service.addFault({.match = "ucheck", .kind = Fault::Kind::Cut, .times = 1});
+    EXPECT_EQ(syncNow(), SyncCode::TransferFailed);
+    mirror().AddToFavorites(song(2));
+    mirror().RemoveFromFavorites(song(3));
+
+    UserManager& users = UserManager::GetUserMgr();
+    const QString firstSession = users.GetSid();
+    nextSyncEnd([&] { users.AutoLogin(); });
+    ASSERT_NE(users.GetSid(), firstSession);
+    expectEverywhere("♥[1,2] A[1,2,3] B[4] C[5]");
 }
 
 TEST_F(CloudSync, ARefusedListKeepsItsPendingEdit)
