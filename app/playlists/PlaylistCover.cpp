@@ -40,7 +40,11 @@ void showPlaylistCover(zv::RemotePicture& picture, const PlaylistInfo& list, con
 
 PlaylistCover::PlaylistCover(const MediaPlaylistData& list)
 {
-    setUrl({}, list.isFavoritesPlaylist() ? "like_default" : kPlaceholder);
-    if (!list.isFavoritesPlaylist())
+    if (list.isFavoritesPlaylist()) {
+        setUrl({}, "like_default");
+        return;
+    }
+    setUrl(list.smallIcon(), kPlaceholder);
+    if (list.smallIcon().isEmpty())
         showPlaylistCover(*this, list, CPlaylistManager::Instance().FirstPlaylistItem(list.playlistId()), requests_);
 }

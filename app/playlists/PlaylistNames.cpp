@@ -21,14 +21,16 @@ bool isReserved(const QString& name)
     return name == u"默认列表" || name == u"我喜欢听" || name == u"新建歌单" || name.toUpper() == u"PC默认列表";
 }
 
-NameVerdict verdictOf(const zv::http::Reply& reply)
+NameVerdict verdictOn(const QString& name, const zv::http::Reply& reply)
 {
     if (reply.error)
         return reply.error->isOffline() ? NameVerdict::Offline : NameVerdict::NoUsableAnswer;
     const auto answer = ZVVerifyMusicListModel::fromDictionary(objectFromDataByZVCJSON(reply.body).toObject());
     if (answer.list.isEmpty())
         return NameVerdict::NoUsableAnswer;
-    return answer.list.first().issensitive ? NameVerdict::Sensitive : NameVerdict::Accepted;
+    if (answer.list.first().issensitive)
+        return NameVerdict::Sensitive;
+    return CPlaylistManager::Instance().HasPlaylistNamed(name) ? NameVerdict::TakenMeanwhile : NameVerdict::Accepted;
 }
 
 } // namespace
@@ -67,6 +69,6 @@ void verifyPlaylistName(const QString& name, qint64 playlistId, zv::Callback<Nam
 {
     const QJsonObject body{{"playlistid", playlistId},
                            {"list", QJsonArray{QJsonObject{{"type", "name"}, {"content", name}}}}};
-    ZVPlaylistWindowController::checkKeywordInfo(
-        body, kVerifyTimeout, {done.owner(), [done](const zv::http::Reply& reply) { done.callNow(verdictOf(reply)); }});
+    const auto judge = [name, done](const zv::http::Reply& reply) { done.callNow(verdictOn(name, reply)); };
+    ZVPlaylistWindowController::checkKeywordInfo(body, kVerifyTimeout, {done.owner(), judge});
 }

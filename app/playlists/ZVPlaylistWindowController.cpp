@@ -120,6 +120,8 @@ void ZVPlaylistWindowController::finishEditPlaylistName(const QString& typed)
             finish(nullptr, name);
         else if (verdict == NameVerdict::Sensitive)
             editNameView_->showMessage("歌单名称包含敏感信息，换个名字吧");
+        else if (verdict == NameVerdict::TakenMeanwhile)
+            editNameView_->showMessage(playlistNameMessage(PlaylistNameCheck::Taken));
         else
             editNameView_->showMessage("数据异常，请稍后再试");
     };

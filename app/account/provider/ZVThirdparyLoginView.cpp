@@ -4,6 +4,9 @@
 #include "app/kit/overlays/Spinner.h"
 #include "platform/ServiceSettings.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -41,6 +44,7 @@ ZVThirdparyLoginView::~ZVThirdparyLoginView()
 
 void ZVThirdparyLoginView::reset()
 {
+    qApp->removeEventFilter(this);
     wait_.stop();
     webView_.reset();
     signIn_.reset();
@@ -71,6 +75,8 @@ void ZVThirdparyLoginView::openPage()
     page->hide();
     page->resize(maskView_->size());
     layout()->addWidget(page);
+    // The browser keeps every key, in a child widget that it replaces as the page moves on.
+    qApp->installEventFilter(this);
     wait_.startOnce(kPagePatience, [this] { signIn_->fail(); });
     webView_->load(signIn_->authorizationAddress(), signIn_->provider() == LoginMethod::Weibo ? "callzvmusic" : "");
 }
@@ -121,7 +127,17 @@ void ZVThirdparyLoginView::loadFinished(bool succeeded)
         showPageAfter(signIn_->provider() == LoginMethod::WeChat ? kQrCodePatience : 0s);
 }
 
-void ZVThirdparyLoginView::externalFunctionCalled()
+bool ZVThirdparyLoginView::eventFilter(QObject* receiver, QEvent* event)
 {
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape ||
+        !isAncestorOf(qobject_cast<QWidget*>(receiver)))
+        return false;
+    requestClose();
+    return true;
+}
+
+void ZVThirdparyLoginView::requestClose()
+{
+    // Later, because closing destroys the browser, which is still at work.
     zv::postToMain(this, [this] { Q_EMIT closeRequested(); });
 }

@@ -17,7 +17,7 @@ public:
     void updateWebViewWith(LoginMethod provider);
 
 Q_SIGNALS:
-    /// The page's own cancel button.
+    /// Escape, or the page's own cancel button.
     void closeRequested();
 
 private:
@@ -26,11 +26,13 @@ private:
     void updateProgress(bool inProgress);
     void showPageAfter(zv::Clock::Duration delay);
     void onGranted();
+    bool eventFilter(QObject* receiver, QEvent* event) override;
+    void requestClose();
 
     bool shouldNavigateTo(const QUrl& address) override;
     void resourceRequested(const QUrl& address) override;
     void loadFinished(bool succeeded) override;
-    void externalFunctionCalled() override;
+    void externalFunctionCalled() override { requestClose(); }
 
     QWidget* maskView_;
     QWidget* txtLogInMessage_;

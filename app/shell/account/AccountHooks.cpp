@@ -188,6 +188,8 @@ void AccountHooks::userStatusChanged()
     if (CUserInfoManager::Instance().HasUser()) {
         // What this computer has stored shows at once; the synchronisation may be slow.
         lists_.updateUserLists();
+        // One that could not even start reports no end, and the lists would stay locked.
+        state().setCloudIn(CloudManager::Instance().GetSyncState() == zvsync::SyncState::Syncing);
     } else {
         showSignedOut();
         ZVHudAlert::alertWithMessage("登录已失效，请重新登录", Type::Warning);

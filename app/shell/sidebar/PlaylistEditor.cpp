@@ -3,6 +3,7 @@
 #include "app/account/SignInPrompts.h"
 #include "app/foundation/Alert.h"
 #include "app/foundation/InterfaceFlags.h"
+#include "app/foundation/ZVLocalDefaultsConfig.h"
 #include "app/kit/overlays/ZVHudAlert.h"
 #include "app/playlists/PlaylistNames.h"
 #include "app/shell/sidebar/ZVSelectTableView.h"
@@ -24,6 +25,8 @@ QString explain(NameVerdict verdict, const QString& failure)
         return "数据异常，" + failure;
     case NameVerdict::Sensitive:
         return "抱歉，歌单名称中包含敏感信息，" + failure;
+    case NameVerdict::TakenMeanwhile:
+        return playlistNameMessage(PlaylistNameCheck::Taken);
     case NameVerdict::Accepted:
         break;
     }
@@ -44,6 +47,8 @@ PlaylistEditor::PlaylistEditor(ZVSelectTableView& sidebar, PageRouter& router)
         else
             deleteCollectSongList(list);
     });
+    connect(&ZVLocalDefaultsConfig::defaultLocalDefaultsConfig(), &ZVLocalDefaultsConfig::logInChanged, this,
+            [this] { refusedName_.clear(); });
 }
 
 void PlaylistEditor::btnAddNewRow()

@@ -31,7 +31,7 @@ private:
     ZVSelectTableView& sidebar_;
     SidebarModel& rows_;
     PageRouter& router_;
-    /// What was last typed for a new list that did not come about; the next new row starts with it.
+    /// What this user last typed for a new list that did not come about; the next new row starts with it.
     QString refusedName_;
     CollectTaskPtr collect_sheet_task_;
 };

@@ -1,8 +1,10 @@
 #include "app/account/LoginManager.h"
 #include "app/foundation/InterfaceFlags.h"
 #include "app/kit/text/Label.h"
+#include "platform/Notifications.h"
 #include "tests/app/shell/ClientTest.h"
 #include "tests/support/Desktop.h"
+#include "tests/support/ManualClock.h"
 #include "user/CUserInfoManager.h"
 
 using testing::ElementsAre;
@@ -57,6 +59,19 @@ TEST_F(AccountHooksTest, AnInvalidSessionStopsTheWindowLookingSignedIn)
     expectSignedOut();
 }
 
+TEST_F(AccountHooksTest, ASynchronisationThatCannotStartLeavesTheListsEditable)
+{
+    zv::notifications::post(zvNotificationAutologinDidFinish);
+    ASSERT_TRUE(settings().cloudIn());
+    const QString tooLongToSend(5000, u'7');
+    ASSERT_TRUE(CUserInfoManager::Instance().SetUserInfo(
+        {.status = zvsync::LoginStatus::SignedIn, .uid = "42", .sid = tooLongToSend, .name = "someone"}));
+    test::settle();
+    EXPECT_TRUE(settings().logIn());
+    EXPECT_FALSE(settings().cloudIn());
+    EXPECT_THAT(service.requests("op=ucheck"), testing::IsEmpty());
+}
+
 TEST_F(AccountHooksTest, ACancelledAccountIsSignedOutAndAnotherOffered)
 {
     signIn();
@@ -91,6 +106,32 @@ TEST_F(AutomaticLoginTest, IsSilentAndItsFailureOfflineIsNoModalAlert)
     EXPECT_FALSE(gIsAutoLoggingIn);
     EXPECT_THAT(any.questions, testing::IsEmpty());
     expectSignedOut();
+}
+
+TEST_F(AutomaticLoginTest, IsTriedAgainQuietlyUntilItGetsThrough)
+{
+    signIn();
+    const int lists = userListCount();
+    service.addFault({.match = "auto_login", .kind = test::Fault::Kind::Fail});
+    start();
+    ASSERT_TRUE(test::isTold("自动登录失败，请手动登录"));
+    ASSERT_TRUE(test::waitUntil([] { return !ZVHudAlert::sharedZVHudAlert().isShown(); }));
+
+    test::ManualClock clock;
+    const auto retry = [&] {
+        const auto before = service.requests("auto_login").size();
+        clock.advance(std::chrono::minutes(5));
+        return test::waitUntil([&] { return service.requests("auto_login").size() > before; });
+    };
+    ASSERT_TRUE(retry());
+    ASSERT_TRUE(test::waitUntil([] { return !CUserInfoManager::Instance().IsLogin(); }));
+    test::settle();
+    EXPECT_FALSE(ZVHudAlert::sharedZVHudAlert().isShown());
+
+    service.clearFaults();
+    ASSERT_TRUE(retry());
+    ASSERT_TRUE(test::waitUntil([] { return settings().logIn() && !settings().cloudIn(); }));
+    EXPECT_EQ(userListCount(), lists);
 }
 
 } // namespace

@@ -139,6 +139,19 @@ TEST_F(PlaylistEditingTest, ALateRefusalRemovesItsOwnRowWhereverThatHasMoved)
     EXPECT_EQ(rowTitles().first(), "准时");
 }
 
+TEST_F(PlaylistEditingTest, ANameTakenWhileItIsCheckedMakesNoSecondList)
+{
+    signIn(devservice::kMemberAccount);
+    service.addFault({.match = kNameCheck, .kind = test::Fault::Kind::Hold});
+    test::click("btnAdd");
+    enterName("晨跑");
+    CPlaylistManager::Instance().CreatePlaylist("晨跑");
+    service.clearFaults();
+
+    EXPECT_TRUE(test::isTold("该表名已存在。"));
+    EXPECT_EQ(CPlaylistManager::Instance().CustomPlaylistInfos().size(), 1);
+}
+
 TEST_F(PlaylistEditingTest, EditsWaitForASignInAndForTheSynchronisation)
 {
     {

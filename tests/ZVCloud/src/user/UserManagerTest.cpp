@@ -232,6 +232,7 @@ TEST(AutomaticLoginTest, SurvivesARestartThroughTheKeyringAndLeavesThePasswordNo
     }
     const QByteArray password = test::kDemoAccount.password;
     ASSERT_TRUE(written.contains("userInfo"));
+    written.replace('\0', ""); // so that UTF-16 shows too
     for (const QByteArray& form : {password, password.toBase64().chopped(2), password.toHex(),
                                    service.requests("auto_login").last().rawQuery.toUtf8()})
         EXPECT_FALSE(written.contains(form)) << form.toStdString();

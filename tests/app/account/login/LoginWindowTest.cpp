@@ -227,6 +227,16 @@ TEST_F(LoginWindowTest, EachProviderSignsInThroughItsPage)
     }
 }
 
+TEST_F(LoginWindowTest, EscapeClosesTheWindowFromAProvidersPage)
+{
+    open("btnQQ");
+    ASSERT_TRUE(appears("webView"));
+    ASSERT_TRUE(shown("webView")->isAncestorOf(QApplication::focusWidget()));
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(test::waitUntil([this] { return !login.isShown(); }));
+    EXPECT_FALSE(gIsChildPanelShown);
+}
+
 TEST_F(LoginWindowTest, AProviderPageThatCannotLoadIsAFailure)
 {
     QSignalSpy failed(&login, &ZVLogInWindowController::logInFailed);
