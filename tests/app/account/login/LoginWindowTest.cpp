@@ -233,7 +233,9 @@ TEST_F(LoginWindowTest, EscapeClosesTheWindowFromAProvidersPage)
     ASSERT_TRUE(appears("webView"));
     ASSERT_TRUE(shown("webView")->isAncestorOf(QApplication::focusWidget()));
     press(Qt::Key_Escape);
-    EXPECT_TRUE(test::waitUntil([this] { return !login.isShown(); }));
+    // No waiting: the browser hands the key back in a test, after a while, but not on a real desktop.
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(login.isShown());
     EXPECT_FALSE(gIsChildPanelShown);
 }
 
