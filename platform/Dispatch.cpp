@@ -1,27 +1,25 @@
 #include "platform/Dispatch.h"
 
+#include "platform/JobReceiver.h"
+#include "platform/WorkerPool.h"
+
 #include <QCoreApplication>
 #include <QThread>
-#include <QThreadPool>
 
 namespace zv {
 namespace {
 
-QObject* mainThreadReceiver()
+JobReceiver& mainThreadReceiver()
 {
     // Never destroyed: another thread may still post to it while the process exits.
-    static QObject* const receiver = [] {
-        auto* object = new QObject;
-        object->moveToThread(QCoreApplication::instance()->thread());
-        return object;
-    }();
-    return receiver;
+    static auto* const receiver = new JobReceiver(QCoreApplication::instance()->thread());
+    return *receiver;
 }
 
 /// Apart from Qt's own pool, on which QImage waits while it converts and scales.
-QThreadPool& backgroundPool()
+WorkerPool& backgroundPool()
 {
-    static QThreadPool pool;
+    static WorkerPool pool;
     return pool;
 }
 
@@ -36,7 +34,7 @@ bool isMainThread()
 void postToMain(Job job)
 {
     if (QCoreApplication::instance())
-        QMetaObject::invokeMethod(mainThreadReceiver(), std::move(job), Qt::QueuedConnection);
+        mainThreadReceiver().post(std::move(job));
 }
 
 void postToMain(const QPointer<QObject>& owner, Job job)
@@ -68,7 +66,7 @@ void waitForBackgroundJobs()
 void discardMainThreadJobs()
 {
     if (QCoreApplication::instance())
-        QCoreApplication::removePostedEvents(mainThreadReceiver());
+        mainThreadReceiver().discard();
 }
 
 } // namespace zv

@@ -1,6 +1,7 @@
 #include "platform/Secrets.h"
 
 #include "platform/Files.h"
+#include "platform/JobReceiver.h"
 #include "platform/Log.h"
 #include "platform/Shared.h"
 
@@ -22,15 +23,14 @@ constexpr auto kService = "zeva-music";
 /// QtKeychain binds its job queue to the first thread that uses it, so that thread lasts as long as the process.
 void onKeyringThread(Job job)
 {
-    static QObject* const receiver = [] {
+    static JobReceiver* const receiver = [] {
         auto* thread = new QThread;
         thread->setObjectName("keyring");
+        auto* object = new JobReceiver(thread);
         thread->start();
-        auto* object = new QObject;
-        object->moveToThread(thread);
         return object;
     }();
-    QMetaObject::invokeMethod(receiver, std::move(job), Qt::QueuedConnection);
+    receiver->post(std::move(job));
 }
 
 } // namespace
