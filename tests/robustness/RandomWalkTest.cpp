@@ -83,11 +83,12 @@ protected:
         int stepsLeft = kStepsPerLeg;
         std::function<void()> step = [&] {
             alarm(kSecondsForOneStep);
-            if (stepsLeft-- <= 0 && !closeFrontQuestion())
-                return leg.quit();
+            // Even after the last step, which may yet open an alert and wait in it.
             QTimer::singleShot(kPauseBetweenSteps, &leg, step);
-            if (stepsLeft >= 0)
+            if (stepsLeft-- > 0)
                 walker.step();
+            else if (!closeFrontQuestion())
+                leg.quit();
         };
         QTimer::singleShot(0, &leg, step);
         leg.exec();
