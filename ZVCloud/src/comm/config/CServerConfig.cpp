@@ -121,7 +121,9 @@ void CServerConfig::applyAppConfig()
     if (appConfig_.contains("buy_tip_on"))
         SetBuyTipOn(flag("buy_tip_on"));
     SetCacheFileEncode(flag("cachefile_encode"));
-    SetSyncInterval(std::max(number("cloud_syn_timer"), 0));
+    // An empty value names no interval, so the one in force stays.
+    if (!GetText("cloud_syn_timer").isEmpty())
+        SetSyncInterval(std::max(number("cloud_syn_timer"), 0));
 }
 
 bool CServerConfig::IsLoaded() const

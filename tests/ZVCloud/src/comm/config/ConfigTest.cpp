@@ -69,6 +69,10 @@ TEST(CServerConfig, TheSyncThreadNeverSeesAnIntervalThatSpins)
         test::configureServer("cloud_syn_timer=" + seconds);
         EXPECT_EQ(storedSyncInterval(), "15") << seconds.data();
     }
+    test::configureServer("cloud_syn_timer=40");
+    test::configureServer("cloud_syn_timer=");
+    EXPECT_EQ(storedSyncInterval(), "40") << "an empty value names no interval";
+    EXPECT_EQ(CServerConfig::GetInstance().GetSyncInterval(), 40U);
 }
 
 TEST(CServerConfig, TheFileServesForOneDay)
