@@ -104,6 +104,7 @@ int CloudSchema::RunUpgradeSteps(int version) const
         Step{0, 1000, &CloudSchema::UpgradeStep0},
         Step{1000, 1001, &CloudSchema::UpgradeStep1000},
         Step{1001, 1002, &CloudSchema::UpgradeStep1001},
+        Step{1002, 1003, &CloudSchema::UpgradeStep1002},
     };
     for (const Step& step : kSteps) {
         if (version == step.from && db_.transaction([&] { return (this->*step.run)() && SetLastDBVersion(step.to); }))
@@ -126,6 +127,11 @@ bool CloudSchema::UpgradeStep1000() const
 bool CloudSchema::UpgradeStep1001() const
 {
     return createTables<ZVDaoSongBigPicture>(db_);
+}
+
+bool CloudSchema::UpgradeStep1002() const
+{
+    return ZVDaoMusicFeeFlagCacheInfo(db_).CreateSongIndex();
 }
 
 } // namespace zvsync

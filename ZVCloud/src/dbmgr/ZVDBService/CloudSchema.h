@@ -8,7 +8,7 @@ namespace zvsync {
 /// version they reach, so the next start resumes where a failure stopped this one.
 class CloudSchema {
 public:
-    static constexpr int kCurrentVersion = 1002;
+    static constexpr int kCurrentVersion = 1003;
 
     explicit CloudSchema(zv::sqlite::Database& db) : db_(db) {}
 
@@ -30,6 +30,7 @@ private:
     bool UpgradeStep0() const;
     bool UpgradeStep1000() const;
     bool UpgradeStep1001() const;
+    bool UpgradeStep1002() const;
 
     zv::sqlite::Database& db_;
 };

@@ -25,9 +25,15 @@ const std::string kNewest = " ORDER BY utm DESC, id DESC LIMIT 1";
 bool ZVDaoMusicFeeFlagCacheInfo::CreateTable() const
 {
     return db_.execute(
-        "CREATE TABLE IF NOT EXISTS MusicFeeFlagCacheInfo (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-        "rid INTEGER NOT NULL, user TEXT,bought INTEGER,fee INTEGER,utm INTEGER,copyright INTEGER default 0,"
-        "fpay INTEGER default 0);");
+               "CREATE TABLE IF NOT EXISTS MusicFeeFlagCacheInfo (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+               "rid INTEGER NOT NULL, user TEXT,bought INTEGER,fee INTEGER,utm INTEGER,copyright INTEGER default 0,"
+               "fpay INTEGER default 0);") &&
+           CreateSongIndex();
+}
+
+bool ZVDaoMusicFeeFlagCacheInfo::CreateSongIndex() const
+{
+    return db_.execute("CREATE INDEX IF NOT EXISTS idx_MusicFeeFlagCacheInfo ON MusicFeeFlagCacheInfo (rid, user)");
 }
 
 bool ZVDaoMusicFeeFlagCacheInfo::AddCopyrightColumn() const

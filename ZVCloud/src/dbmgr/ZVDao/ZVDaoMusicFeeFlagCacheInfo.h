@@ -14,6 +14,9 @@ public:
     using ZVDao::ZVDao;
 
     bool CreateTable() const override;
+    /// Every read and write names a song and a user: without it, each scans the table, and a long list's flags cost
+    /// the square of its length.
+    bool CreateSongIndex() const;
     bool AddCopyrightColumn() const;
     bool AddFpayColumn() const;
 

@@ -35,7 +35,7 @@ const QString kVersion1001 = kVersion1000 + R"(
     ALTER TABLE playlistMusics ADD fpay; ALTER TABLE playlistMusics ADD quality;
     ALTER TABLE playlistMusics ADD qualityMTM; ALTER TABLE playlistMusics ADD rregionCode;
     ALTER TABLE musicResource ADD rregionCode;
-    CREATE TABLE MusicFeeFlagCacheInfo (id INTEGER PRIMARY KEY);)";
+    CREATE TABLE MusicFeeFlagCacheInfo (id INTEGER PRIMARY KEY, rid INTEGER NOT NULL, user TEXT);)";
 
 struct CloudSchemaTest : CloudDatabaseTest {
     /// Starts the client afresh and gives the version it reports.
@@ -51,6 +51,11 @@ struct CloudSchemaTest : CloudDatabaseTest {
         return sql("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name");
     }
     QString lists() const { return sql("SELECT uid, title, type FROM playlistsInfo"); }
+    /// Without it, reading the flags of a long list costs the square of its length.
+    QString feeFlagIndex() const
+    {
+        return sql("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'MusicFeeFlagCacheInfo'");
+    }
 
     const QString seedLists = "0|本地歌曲|9 0|默认列表|1 0|我喜欢听|3 0|最近播放|2 0|我的电台|6";
 };
@@ -58,9 +63,10 @@ struct CloudSchemaTest : CloudDatabaseTest {
 TEST_F(CloudSchemaTest, AFirstStartMakesEverythingAndASecondNothing)
 {
     for (int run = 0; run < 2; ++run) {
-        EXPECT_EQ(start(), 1002);
-        EXPECT_EQ(version(), "1002");
+        EXPECT_EQ(start(), 1003);
+        EXPECT_EQ(version(), "1003");
         EXPECT_EQ(lists(), seedLists);
+        EXPECT_EQ(feeFlagIndex(), "idx_MusicFeeFlagCacheInfo");
         EXPECT_EQ(tables(),
                   "MusicFeeFlagCacheInfo SongBigPicture artist artistPortrait collectSheetors music musicResource "
                   "mvInfo nativeconfig playlistMusics playlistRadios playlistsInfo skinResource task userInfo");
@@ -139,7 +145,8 @@ TEST_F(CloudSchemaTest, OlderFilesUpgradeWithTheirRows)
 
         EXPECT_EQ(start(), file.version);
         EXPECT_FALSE(QFile::exists(picture));
-        EXPECT_EQ(version(), "1002");
+        EXPECT_EQ(version(), "1003");
+        EXPECT_EQ(feeFlagIndex(), "idx_MusicFeeFlagCacheInfo");
         EXPECT_EQ(lists(), "0|夜跑|4 0|我喜欢听|3");
         const auto song = ZVDBPlaylistService::GetInstance().GetFirstPlaylistMusic(1).value();
         EXPECT_EQ(std::tie(song.rid, song.title, song.charge_status), std::tuple(11, "晚风", 9));
@@ -148,7 +155,7 @@ TEST_F(CloudSchemaTest, OlderFilesUpgradeWithTheirRows)
         EXPECT_EQ(sql("SELECT id FROM SongBigPicture UNION SELECT id FROM MusicFeeFlagCacheInfo"), "");
 
         ASSERT_TRUE(zv::writeFileAtomically(picture, "jpeg"));
-        EXPECT_EQ(start(), 1002);
+        EXPECT_EQ(start(), 1003);
         EXPECT_TRUE(QFile::exists(picture));
     }
 }
@@ -163,13 +170,13 @@ TEST_F(CloudSchemaTest, AFailedStepIsUndoneAndResumedAtTheNextStart)
 
     sql("ALTER TABLE away RENAME TO musicResource");
     EXPECT_EQ(start(), 1000);
-    EXPECT_EQ(version(), "1002");
+    EXPECT_EQ(version(), "1003");
 }
 
 TEST_F(CloudSchemaTest, UnknownAndNewerVersionsRunNoStep)
 {
     sql(kVersion1000);
-    for (const auto& [stored, reported] : {std::pair(500, 500), std::pair(2000, 1002)}) {
+    for (const auto& [stored, reported] : {std::pair(500, 500), std::pair(2000, 1003)}) {
         sql(QString("UPDATE nativeconfig SET value = '%1'").arg(stored));
         EXPECT_EQ(start(), reported);
         EXPECT_EQ(version().toInt(), stored);
