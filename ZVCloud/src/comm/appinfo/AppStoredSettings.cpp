@@ -148,7 +148,10 @@ void AppStoredSettings::StartCountdown(int seconds)
     countdownDeadline_ = zv::Clock::secondsSinceEpoch() + seconds;
 }
 
-int AppStoredSettings::GetCountdownRemaining() const
+int AppStoredSettings::GetCountdownRemaining()
 {
-    return static_cast<int>(std::max<qint64>(countdownDeadline_ - zv::Clock::secondsSinceEpoch(), 0));
+    const qint64 remaining = countdownDeadline_ - zv::Clock::secondsSinceEpoch();
+    if (remaining <= 0)
+        countdownDeadline_ = 0;
+    return countdownDeadline_ != 0 ? static_cast<int>(remaining) : 0;
 }

@@ -102,9 +102,9 @@ public:
     [[nodiscard]] bool IsFreeVipWillExpireTipShown(const QString& user) const;
     void SetFreeVipWillExpireTipShown(const QString& user, bool shown);
 
-    // The countdown lives in memory only.
+    // The countdown lives in memory only. Once it has run out it stays out, even if the clock is set back.
     void StartCountdown(int seconds);
-    [[nodiscard]] int GetCountdownRemaining() const;
+    [[nodiscard]] int GetCountdownRemaining();
     void ClearCountdown() { countdownDeadline_ = 0; }
 
 private:

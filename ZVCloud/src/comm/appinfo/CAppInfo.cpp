@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QUuid>
 #include <QVersionNumber>
@@ -200,15 +201,19 @@ int CAppInfo::GetEvaluateOverInstallBaseCount() const
 
 bool CAppInfo::ParseIpInfo(int status, const QString& text)
 {
-    constexpr qsizetype kMaxValueLength = 255;
+    constexpr qsizetype kMaxKeyBytes = 63;
+    constexpr qsizetype kMaxValueBytes = 255;
+    static const QRegularExpression kLineEnd("[\r\n]");
     if (status != 0 || text.isNull())
         return false;
 
     const std::lock_guard lock(clientMutex_);
     for (const QString& line : text.split("\r\n")) {
         const QString key = getKey(line).value_or(QString());
-        const QString value = getStringValue(line).value_or(QString()).section('\n', 0, 0).left(kMaxValueLength);
-        if (key.isEmpty() || value.isEmpty())
+        const QString value =
+            subStringtoMaxByteIndex(getStringValue(line).value_or(QString()).section(kLineEnd, 0, 0), kMaxValueBytes);
+        // A line that the service would not write ends the reply.
+        if (key.isEmpty() || key.toUtf8().size() > kMaxKeyBytes || value.isEmpty())
             break;
         if (key == "IP")
             clientIp_ = value;

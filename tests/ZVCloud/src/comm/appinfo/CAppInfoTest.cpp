@@ -7,6 +7,7 @@
 #include "platform/UserDefaults.h"
 #include "tests/ZVCloud/src/comm/config/ServerConfigFile.h"
 #include "tests/support/Home.h"
+#include "tests/support/ManualClock.h"
 
 #include <gmock/gmock.h>
 
@@ -139,6 +140,25 @@ TEST_F(AppInfo, TakesTheClientAddressFromAGoodReplyOnly)
     EXPECT_TRUE(info.ParseIpInfo(0, "IP=1.2.3.4\r\nip=0\r\nDOMAIN=北京\r\n"));
     EXPECT_FALSE(info.ParseIpInfo(1, "IP=5.6.7.8\r\n"));
     EXPECT_TRUE(info.ParseIpInfo(0, "X=\r\nIP=5.6.7.8\r\n"));
+    EXPECT_TRUE(info.ParseIpInfo(0, QString(64, 'k') + "=1\r\nIP=5.6.7.8\r\n"));
     EXPECT_EQ(info.GetClientIp(), "1.2.3.4");
     EXPECT_EQ(info.GetClientDomain(), "北京");
+
+    EXPECT_TRUE(info.ParseIpInfo(0, "IP=5.6.7.8\r\r\nDOMAIN=" + QString(100, u'沪') + "\n"));
+    EXPECT_EQ(info.GetClientIp(), "5.6.7.8");
+    EXPECT_EQ(info.GetClientDomain(), QString(85, u'沪'));
+}
+
+TEST_F(AppInfo, ACountdownThatRanOutStaysOutWhenTheClockIsSetBack)
+{
+    test::ManualClock clock;
+    CAppInfo& info = CAppInfo::GetInstance();
+    const QDateTime start = zv::Clock::now();
+    info.StartCountdown(60);
+    clock.setNow(start.addSecs(15));
+    EXPECT_EQ(info.GetCountdownRemaining(), 45);
+    clock.setNow(start.addSecs(60));
+    EXPECT_EQ(info.GetCountdownRemaining(), 0);
+    clock.setNow(start.addSecs(30));
+    EXPECT_EQ(info.GetCountdownRemaining(), 0);
 }
