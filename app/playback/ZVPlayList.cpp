@@ -120,7 +120,8 @@ int ZVPlayList::setCurMediaItemIndex(int index)
 bool ZVPlayList::setCurrentIndex(int index, const QString& lastPlayResID)
 {
     const OnlineMediaItemPtr song = itemAtIndex(index);
-    const bool found = song && song->persistentId() == lastPlayResID.toLongLong();
+    // Ids are written unsigned, and those of the music library use all 64 bits.
+    const bool found = song && static_cast<quint64>(song->persistentId()) == lastPlayResID.toULongLong();
     if (found)
         setCurrentIndex(positionOf(index));
     else

@@ -132,6 +132,9 @@ TEST(ZVPlayListTest, RestoresOnlyTheSongThatWasSaved)
     EXPECT_EQ(restore(2, "2"), std::pair(true, 2));
     EXPECT_EQ(restore(2, "7"), std::pair(false, 0));
     EXPECT_EQ(restore(4, "2"), std::pair(false, -1));
+
+    queue().setListArrayWithArray({song(1), song(-2)});
+    EXPECT_EQ(restore(1, "18446744073709551614"), std::pair(true, 1));
 }
 
 } // namespace
