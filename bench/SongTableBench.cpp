@@ -4,11 +4,17 @@
 #include "app/kit/Theme.h"
 #include "app/pages/songlist/ZVSongListViewController.h"
 #include "app/playback/ZVPlayList.h"
+#include "app/songs/queue/QueueTableView.h"
+#include "app/songs/queue/ZVPopoverSongListView.h"
+#include "app/songs/row/ZVTableCellView.h"
 #include "app/songs/table/ZVSonglistTableView.h"
+#include "app/storage/ZVXKDBManager.h"
+#include "fee/SongRights.h"
 #include "sync/CloudManager.h"
 #include "sync/mirror/CPlaylistManager.h"
 #include "tests/support/DevService.h"
 #include "tests/support/Home.h"
+#include "tests/support/Pointer.h"
 #include "tests/support/Wait.h"
 
 #include <QApplication>
@@ -57,10 +63,34 @@ void PaintSongRows(benchmark::State& state)
     }
 }
 
-/// From making a playlist's page, through reading its songs and their flags, to the start of the first song.
+/// The main thread's longest stretch of work between two looks at its events.
+class LongestTurn {
+public:
+    void take(const std::function<void()>& work)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        longest_ = std::max<Milliseconds>(longest_, std::chrono::steady_clock::now() - start);
+    }
+    [[nodiscard]] double milliseconds() const { return longest_.count(); }
+
+private:
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    Milliseconds longest_{};
+};
+
+/// As the listener would: on the artist's name, where no button is.
+void doubleClickSong(const ZVSonglistTableView& table, int row)
+{
+    const auto& cells = static_cast<const ZVTableCellView&>(*table.itemDelegate());
+    const QPoint point = test::pointer::inWindow(*table.viewport(), cells.contentsOf(row).txtArtist.rect.center());
+    QTest::mouseDClick(table.window()->windowHandle(), Qt::LeftButton, {}, point);
+}
+
+/// From making a playlist's page, through reading its songs and their flags and showing them, to a double click on a
+/// song, which makes the list the queue, stores it, brings the queue's table up to date and starts that song.
 void OpenAndQueueSongs(benchmark::State& state)
 {
-    using Clock = std::chrono::steady_clock;
     const test::Home home;
     test::DevService service;
     service.addFault({.match = "convert_url", .kind = test::Fault::Kind::Hold});
@@ -69,30 +99,48 @@ void OpenAndQueueSongs(benchmark::State& state)
     const MediaPlaylistPtr list = lists.DefaultPlaylist();
     if (lists.AddItems(zv::unwrapSongs(sampleSongs(state.range(0))), list->playlistId()) != AddItemsResult::Added)
         return state.SkipWithError("the list was not filled");
+    // The play bar's list of the queue, left open beside the page.
+    ZVPopoverSongListView queueView;
+    queueView.show();
     test::settle();
 
-    std::chrono::duration<double, std::milli> longestTurn{};
-    const auto turn = [&](const auto& work) {
-        const Clock::time_point start = Clock::now();
-        work();
-        longestTurn = std::max<decltype(longestTurn)>(longestTurn, Clock::now() - start);
-    };
+    auto& queue = ZVPlayList::sharedZVPlayList();
+    LongestTurn turns;
     for (auto _ : state) {
+        // Otherwise the double click would find the list queued already, and neither queue nor store it.
+        state.PauseTiming();
+        queue.clearPlayList();
+        test::settle();
+        state.ResumeTiming();
         std::unique_ptr<ZVSongListViewController> page;
-        turn([&] {
+        turns.take([&] {
             page = ZVSongListViewController::initWithObject(list);
             page->resize(kPage);
             page->show();
         });
         do
-            turn([] { QApplication::processEvents(); });
+            turns.take([] { QApplication::processEvents(); });
         while (page->viewState() == ViewState::Loading);
-        turn([&] { page->songListView().playAllMusic(); });
-        // Paid and withheld songs stay out of the queue.
-        if (ZVPlayList::sharedZVPlayList().getItemsListArray().size() < state.range(0) / 2)
+        turns.take([&] { page->repaint(); });
+
+        // Paid and withheld songs stay out of the queue, and refuse a double click.
+        ZVSonglistTableView& table = page->songListView();
+        const OnlineMediaItemList songs = table.getDisplayItems();
+        const auto playable = std::ranges::find_if(songs, [](const auto& song) { return canPlayMediaItem(song); });
+        if (playable == songs.end())
+            return state.SkipWithError("no song may play");
+        const int row = static_cast<int>(playable - songs.begin());
+        if (!table.viewport()->rect().contains(table.visualRect(table.model()->index(row, 0))))
+            table.scrollToRow(row);
+        turns.take([&] { doubleClickSong(table, row); });
+        turns.take([] { QApplication::processEvents(); });
+        ZVXKDBManager::sharedZVXKDBManager().waitForWrites();
+        if (queue.getItemsListArray().size() < state.range(0) / 2 || queue.currentMediaItem() != *playable ||
+            queueView.findChild<QueueTableView*>()->model()->rowCount() != queue.getItemsListArray().size())
             return state.SkipWithError("the songs were not queued");
+        turns.take([&] { page.reset(); });
     }
-    state.counters["longest_turn_ms"] = longestTurn.count();
+    state.counters["longest_turn_ms"] = turns.milliseconds();
 }
 
 BENCHMARK(PaintSongRows)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond);
