@@ -48,10 +48,13 @@ std::optional<int> CloudSchema::Prepare() const
     const auto version = createTables<ZVDaoConfig>(db_) ? GetLastDBVersion() : std::nullopt;
     if (!version)
         return std::nullopt;
-    if (*version < kCurrentVersion)
-        UpgradeDB(*version);
+    const int reached = *version < kCurrentVersion ? UpgradeDB(*version) : *version;
     // After the upgrade, since the oldest files lack a column that the insert names.
     RestoreFavorites();
+    // Files made before the index gain it here. It changes nothing that another version reads, so it takes no
+    // version of its own, and a file that another version wrote keeps whatever it has.
+    if (reached == kCurrentVersion)
+        ZVDaoMusicFeeFlagCacheInfo(db_).CreateSongIndex();
     return std::min(*version, kCurrentVersion);
 }
 
@@ -86,11 +89,12 @@ bool CloudSchema::SetLastDBVersion(int version) const
     return ZVDaoConfig(db_).SetValue(kVersionKey, QString::number(version));
 }
 
-void CloudSchema::UpgradeDB(int version) const
+int CloudSchema::UpgradeDB(int version) const
 {
     qCDebug(zv::trace, "开始数据库升级:%lld", zv::Clock::secondsSinceEpoch());
-    const bool upgraded = RunUpgradeSteps(version) == kCurrentVersion;
-    qCDebug(zv::trace, "数据库升级完成:%lld bRet:%d", zv::Clock::secondsSinceEpoch(), upgraded);
+    const int reached = RunUpgradeSteps(version);
+    qCDebug(zv::trace, "数据库升级完成:%lld bRet:%d", zv::Clock::secondsSinceEpoch(), reached == kCurrentVersion);
+    return reached;
 }
 
 int CloudSchema::RunUpgradeSteps(int version) const
@@ -104,7 +108,6 @@ int CloudSchema::RunUpgradeSteps(int version) const
         Step{0, 1000, &CloudSchema::UpgradeStep0},
         Step{1000, 1001, &CloudSchema::UpgradeStep1000},
         Step{1001, 1002, &CloudSchema::UpgradeStep1001},
-        Step{1002, 1003, &CloudSchema::UpgradeStep1002},
     };
     for (const Step& step : kSteps) {
         if (version == step.from && db_.transaction([&] { return (this->*step.run)() && SetLastDBVersion(step.to); }))
@@ -127,11 +130,6 @@ bool CloudSchema::UpgradeStep1000() const
 bool CloudSchema::UpgradeStep1001() const
 {
     return createTables<ZVDaoSongBigPicture>(db_);
-}
-
-bool CloudSchema::UpgradeStep1002() const
-{
-    return ZVDaoMusicFeeFlagCacheInfo(db_).CreateSongIndex();
 }
 
 } // namespace zvsync

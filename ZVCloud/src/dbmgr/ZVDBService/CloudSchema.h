@@ -8,7 +8,7 @@ namespace zvsync {
 /// version they reach, so the next start resumes where a failure stopped this one.
 class CloudSchema {
 public:
-    static constexpr int kCurrentVersion = 1003;
+    static constexpr int kCurrentVersion = 1002;
 
     explicit CloudSchema(zv::sqlite::Database& db) : db_(db) {}
 
@@ -24,13 +24,12 @@ private:
     [[nodiscard]] std::optional<int> GetLastDBVersion() const;
     bool SetLastDBVersion(int version) const;
 
-    void UpgradeDB(int version) const;
-    /// Gives the version reached.
+    /// Both give the version reached; this one traces the upgrade.
+    int UpgradeDB(int version) const;
     [[nodiscard]] int RunUpgradeSteps(int version) const;
     bool UpgradeStep0() const;
     bool UpgradeStep1000() const;
     bool UpgradeStep1001() const;
-    bool UpgradeStep1002() const;
 
     zv::sqlite::Database& db_;
 };

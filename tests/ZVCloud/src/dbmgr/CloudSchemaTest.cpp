@@ -63,8 +63,8 @@ struct CloudSchemaTest : CloudDatabaseTest {
 TEST_F(CloudSchemaTest, AFirstStartMakesEverythingAndASecondNothing)
 {
     for (int run = 0; run < 2; ++run) {
-        EXPECT_EQ(start(), 1003);
-        EXPECT_EQ(version(), "1003");
+        EXPECT_EQ(start(), 1002);
+        EXPECT_EQ(version(), "1002");
         EXPECT_EQ(lists(), seedLists);
         EXPECT_EQ(feeFlagIndex(), "idx_MusicFeeFlagCacheInfo");
         EXPECT_EQ(tables(),
@@ -145,7 +145,7 @@ TEST_F(CloudSchemaTest, OlderFilesUpgradeWithTheirRows)
 
         EXPECT_EQ(start(), file.version);
         EXPECT_FALSE(QFile::exists(picture));
-        EXPECT_EQ(version(), "1003");
+        EXPECT_EQ(version(), "1002");
         EXPECT_EQ(feeFlagIndex(), "idx_MusicFeeFlagCacheInfo");
         EXPECT_EQ(lists(), "0|夜跑|4 0|我喜欢听|3");
         const auto song = ZVDBPlaylistService::GetInstance().GetFirstPlaylistMusic(1).value();
@@ -155,7 +155,7 @@ TEST_F(CloudSchemaTest, OlderFilesUpgradeWithTheirRows)
         EXPECT_EQ(sql("SELECT id FROM SongBigPicture UNION SELECT id FROM MusicFeeFlagCacheInfo"), "");
 
         ASSERT_TRUE(zv::writeFileAtomically(picture, "jpeg"));
-        EXPECT_EQ(start(), 1003);
+        EXPECT_EQ(start(), 1002);
         EXPECT_TRUE(QFile::exists(picture));
     }
 }
@@ -170,13 +170,21 @@ TEST_F(CloudSchemaTest, AFailedStepIsUndoneAndResumedAtTheNextStart)
 
     sql("ALTER TABLE away RENAME TO musicResource");
     EXPECT_EQ(start(), 1000);
-    EXPECT_EQ(version(), "1003");
+    EXPECT_EQ(version(), "1002");
+}
+
+TEST_F(CloudSchemaTest, AFileOfThisVersionGainsTheIndexAndKeepsItsVersion)
+{
+    sql(kVersion1001 + "CREATE TABLE SongBigPicture (id INTEGER); UPDATE nativeconfig SET value = '1002';");
+    EXPECT_EQ(start(), 1002);
+    EXPECT_EQ(version(), "1002");
+    EXPECT_EQ(feeFlagIndex(), "idx_MusicFeeFlagCacheInfo");
 }
 
 TEST_F(CloudSchemaTest, UnknownAndNewerVersionsRunNoStep)
 {
     sql(kVersion1000);
-    for (const auto& [stored, reported] : {std::pair(500, 500), std::pair(2000, 1003)}) {
+    for (const auto& [stored, reported] : {std::pair(500, 500), std::pair(2000, 1002)}) {
         sql(QString("UPDATE nativeconfig SET value = '%1'").arg(stored));
         EXPECT_EQ(start(), reported);
         EXPECT_EQ(version().toInt(), stored);
