@@ -4,6 +4,7 @@
 #include "app/kit/scrolling/QRLFooterView.h"
 #include "app/kit/scrolling/WMXScroller.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace {
@@ -23,7 +24,15 @@ WMXScrollView::WMXScrollView(QWidget* parent) : QAbstractScrollArea(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBar(new WMXScroller);
     verticalScrollBar()->setSingleStep(kLineStep);
+    // A whole pane shows no face of its own when it has the keyboard, so the tab key passes it by; a click still gives
+    // it the scrolling keys.
+    setFocusPolicy(Qt::ClickFocus);
     connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &WMXScrollView::didLiveScroll);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        // Only the keys' way: a click lands on what is in view already.
+        if (now && document_ && document_->isAncestorOf(now) && window()->testAttribute(Qt::WA_KeyboardFocusChange))
+            reveal(QRect(now->mapTo(document_, QPoint()), now->size()));
+    });
 }
 
 void WMXScrollView::setDocumentView(QWidget* document)
@@ -133,6 +142,16 @@ void WMXScrollView::keyPressEvent(QKeyEvent* event)
         QAbstractScrollArea::keyPressEvent(event);
     else if (!zv::scrollForKey(*this, *event))
         event->ignore();
+}
+
+void WMXScrollView::reveal(const QRect& area)
+{
+    const int top = contentOffset();
+    const int bottom = top + viewport()->height();
+    if (area.top() < top)
+        setContentOffset(area.top());
+    else if (area.bottom() >= bottom)
+        setContentOffset(std::min(area.top(), area.bottom() + 1 - viewport()->height()));
 }
 
 void WMXScrollView::wheelEvent(QWheelEvent* event)

@@ -26,6 +26,9 @@ public:
     [[nodiscard]] int contentOffset() const;
     void setContentOffset(int offset);
     void scrollToOrigin() { setContentOffset(0); }
+    /// Scrolls as little as brings that part of the document into view, its top first. A control of the document that
+    /// the tab key reaches comes into view this way.
+    void reveal(const QRect& area);
 
     /// Takes over the footer, which replaces any other. It starts loading whenever scrolling by wheel, scroll bar or
     /// keys comes to rest near the end.

@@ -14,6 +14,8 @@ ZVTableView::ZVTableView(QWidget* parent) : QListView(parent)
     setVerticalScrollBar(new WMXScroller);
     setVerticalScrollMode(ScrollPerPixel);
     setEditTriggers(NoEditTriggers);
+    // Keys never move its selection, so the tab key would come to it and show nothing; a click gives it the keyboard.
+    setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_Hover);
 }

@@ -3,6 +3,8 @@
 #include "app/kit/scrolling/ZVTableView.h"
 #include "tests/app/kit/KitTest.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStandardItemModel>
 
@@ -80,6 +82,25 @@ TEST_F(LoadMore, TheScrollerFloatsOverTheContent)
 {
     EXPECT_TRUE(view.verticalScrollBar()->isVisible());
     EXPECT_EQ(view.documentView()->width(), view.width());
+}
+
+TEST_F(LoadMore, TheTabKeyPassesThePaneByAndBringsItsControlIntoView)
+{
+    auto& field = place(new QLineEdit, {0, 300, 400, 30});
+    auto* button = new QPushButton("更多", view.documentView());
+    button->setGeometry(20, 900, 100, 32);
+    button->show();
+    field.setFocus();
+
+    QTest::keyClick(&field, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), button);
+    EXPECT_TRUE(view.viewport()->rect().contains(QRect(button->mapTo(view.viewport(), QPoint()), button->size())));
+
+    // A click shows no face of focus, and moves nothing.
+    const int offset = view.contentOffset();
+    pointer::click(field);
+    pointer::click(*button);
+    EXPECT_EQ(view.contentOffset(), offset);
 }
 
 struct Table : KitTest {
