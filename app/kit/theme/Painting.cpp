@@ -3,8 +3,48 @@
 #include "app/kit/Theme.h"
 
 #include <QPainter>
+#include <QPixmapCache>
+
+#include <cmath>
 
 namespace zv {
+namespace {
+
+/// How far a point lies outside a rounded box; negative inside.
+qreal distanceOutside(QPointF point, const QRectF& box, qreal radius)
+{
+    const qreal dx = std::abs(point.x() - box.center().x()) - (box.width() / 2 - radius);
+    const qreal dy = std::abs(point.y() - box.center().y()) - (box.height() / 2 - radius);
+    return std::hypot(std::max(dx, 0.0), std::max(dy, 0.0)) + std::min(std::max(dx, dy), 0.0) - radius;
+}
+
+/// A ring of shade for each pixel of distance from the box, fading outwards. Rings, not a filled box: the panel covers
+/// the middle. They start under it, so that a lowered shadow has no gap.
+///
+/// Computed pixel by pixel, since Qt would hand each ring's stroke to its fill threads, and on a busy computer the
+/// main thread waited for them many times over.
+QImage shadowImage(const QRectF& box, qreal radius, int spread, qreal scale)
+{
+    constexpr QColor kShade{20, 20, 40};
+    constexpr qreal kDarkest = 0.13;
+    const qreal corner = std::clamp(radius, 0.0, std::min(box.width(), box.height()) / 2);
+    const QSizeF area = box.size() + QSizeF(2 * spread, 2 * spread);
+    QImage image((area * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    const int innermost = -spread / 2;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const qreal reach = distanceOutside(QPointF(x + 0.5, y + 0.5) / scale, box, corner);
+            const qreal nearness = 1 - (reach + spread / 2.0) / (spread * 1.5);
+            const qreal alpha = reach < innermost || reach >= spread ? 0 : 2 * kDarkest * std::pow(nearness, 3);
+            line[x] = qPremultiply(qRgba(kShade.red(), kShade.green(), kShade.blue(), qRound(255 * alpha)));
+        }
+    }
+    return image;
+}
+
+} // namespace
 
 void paintRoundedBox(QPainter& painter, const QRectF& rect, qreal radius, const QColor& fill, const QColor& border)
 {
@@ -43,20 +83,20 @@ void paintCover(QPainter& painter, const QRectF& rect, const QPixmap& picture, q
 
 void paintShadow(QPainter& painter, const QRectF& box, qreal radius, int spread)
 {
-    constexpr QColor kShade{20, 20, 40};
-    constexpr qreal kDarkest = 0.13;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::NoBrush);
-    // Rings, not filled boxes: the panel covers the middle. They start under it, so that a lowered shadow has no gap.
-    for (int ring = -spread / 2; ring < spread; ++ring) {
-        const qreal reach = ring + 0.5;
-        const qreal nearness = 1 - (reach + spread / 2.0) / (spread * 1.5);
-        const qreal ringRadius = std::max(0.0, radius + reach);
-        painter.setPen(theme::withAlpha(kShade, 2 * kDarkest * nearness * nearness * nearness));
-        painter.drawRoundedRect(box.adjusted(-reach, -reach, reach, reach), ringRadius, ringRadius);
+    const qreal scale = painter.device()->devicePixelRatio();
+    const QRectF area = box.adjusted(-spread, -spread, spread, spread);
+    const QString key = QStringLiteral("zv-shadow-%1x%2-%3-%4-%5")
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(radius)
+                            .arg(spread)
+                            .arg(scale);
+    QPixmap shadow;
+    if (!QPixmapCache::find(key, &shadow)) {
+        shadow = QPixmap::fromImage(shadowImage(box.translated(-area.topLeft()), radius, spread, scale));
+        QPixmapCache::insert(key, shadow);
     }
-    painter.restore();
+    painter.drawPixmap(area.topLeft(), shadow);
 }
 
 void paintSpinner(QPainter& painter, const QRectF& rect, const QColor& colour, qreal phase)
