@@ -3,6 +3,7 @@
 
 #include "app/kit/Theme.h"
 #include "app/pages/songlist/ZVSongListViewController.h"
+#include "app/playback/ZVMusicPlayer.h"
 #include "app/playback/ZVPlayList.h"
 #include "app/songs/queue/QueueTableView.h"
 #include "app/songs/queue/ZVPopoverSongListView.h"
@@ -99,6 +100,11 @@ void OpenAndQueueSongs(benchmark::State& state)
     const MediaPlaylistPtr list = lists.DefaultPlaylist();
     if (lists.AddItems(zv::unwrapSongs(sampleSongs(state.range(0))), list->playlistId()) != AddItemsResult::Added)
         return state.SkipWithError("the list was not filled");
+    // As start-up does once the window is painted. The engine's rate can only be set once it is there, so this waits
+    // for it, rather than charging the first round with loading it.
+    auto& player = ZVMusicPlayer::sharedZVMusicPlayer();
+    player.initialize();
+    player.setPlaybackRate(1);
     // The play bar's list of the queue, left open beside the page.
     ZVPopoverSongListView queueView;
     queueView.show();
