@@ -1,19 +1,19 @@
 #include "app/account/login/AgreementRow.h"
 
 #include "app/account/login/PanelParts.h"
+#include "app/kit/overlays/WebPage.h"
 #include "platform/ServiceSettings.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
-#include <QUrl>
 
 namespace {
 
 QWidget* makeDocumentLink(const QString& objectName, const QString& title, const QString& page)
 {
     zv::TextButton* link = zv::login::makeLink(objectName, title);
-    QObject::connect(link, &QAbstractButton::clicked, link,
-                     [page] { QDesktopServices::openUrl(zv::serviceAddress("web") + "static/page/license/" + page); });
+    QObject::connect(link, &QAbstractButton::clicked, link, [link, page] {
+        zv::openWebPage(zv::serviceAddress("web") + "static/page/license/" + page, link);
+    });
     return link;
 }
 

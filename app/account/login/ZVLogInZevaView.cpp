@@ -2,21 +2,20 @@
 
 #include "app/account/LoginManager.h"
 #include "app/account/login/ZVInputView.h"
+#include "app/kit/overlays/WebPage.h"
 #include "comm/config/CServerConfig.h"
 #include "dbmgr/ZVDBService/ZVDBUserService.h"
 #include "platform/ServiceSettings.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
-#include <QUrl>
 
 using namespace zv::login;
 
 namespace {
 
-void forgetPassword()
+void forgetPassword(QWidget* view)
 {
-    QDesktopServices::openUrl(zv::serviceAddress("userCentre") + "US/zezo/login2015new/findPwd.jsp");
+    zv::openWebPage(zv::serviceAddress("userCentre") + "US/zezo/login2015new/findPwd.jsp", view);
 }
 
 } // namespace
@@ -52,7 +51,7 @@ ZVLogInZevaView::ZVLogInZevaView()
     submitWithReturn({inputView_->userNameText(), inputView_->passwordText()}, logIn_);
     connect(btnAutoLogin_, &QCheckBox::clicked, this,
             [this](bool isTicked) { userInfo_.SetAutoLogin(isTicked, true); });
-    connect(forgotten, &QAbstractButton::clicked, this, forgetPassword);
+    connect(forgotten, &QAbstractButton::clicked, this, [this] { forgetPassword(this); });
     connect(other, &QAbstractButton::clicked, this, &ZVLogInZevaView::otherLogIn);
     connect(registration, &QAbstractButton::clicked, this, &ZVLogInZevaView::regByZeva);
 }

@@ -2,9 +2,7 @@
 
 #include "app/account/LoginManager.h"
 #include "app/account/Validators.h"
-
-#include <QDesktopServices>
-#include <QUrl>
+#include "app/kit/overlays/WebPage.h"
 
 namespace {
 
@@ -37,5 +35,5 @@ void ZVRegisteredMail::clickEMailBtn()
         return signIn();
     btnLogin()->setCellLabelText("完成验证并登录");
     if (const std::optional<QString> site = parseEmailAdressToUrl(registration().account))
-        QDesktopServices::openUrl(*site);
+        zv::openWebPage(*site, this);
 }

@@ -5,6 +5,7 @@
 #include "app/kit/buttons/PressControl.h"
 #include "app/kit/buttons/TextButton.h"
 #include "app/kit/images/CoverImageView.h"
+#include "app/kit/overlays/WebPage.h"
 #include "app/kit/text/Label.h"
 #include "app/kit/theme/Painting.h"
 #include "app/shell/account/AccountHooks.h"
@@ -12,9 +13,7 @@
 #include "platform/ServiceSettings.h"
 
 #include <QBoxLayout>
-#include <QDesktopServices>
 #include <QPainter>
-#include <QUrl>
 
 namespace {
 
@@ -109,7 +108,7 @@ ZVAboutWindowController::ZVAboutWindowController()
     row->setSpacing(kGap);
     for (int tag = 0; tag < std::ssize(kClients); ++tag) {
         auto* button = new ZVAboutButton(kClients[tag]);
-        connect(button, &QAbstractButton::clicked, this, [tag] { clickDownload(tag); });
+        connect(button, &QAbstractButton::clicked, this, [this, tag] { clickDownload(tag); });
         row->addWidget(button);
     }
     column->addLayout(row);
@@ -125,5 +124,5 @@ ZVAboutWindowController::ZVAboutWindowController()
 void ZVAboutWindowController::clickDownload(int tag)
 {
     if (tag >= 0 && tag < std::ssize(kClients))
-        QDesktopServices::openUrl(serviceAddress(kClients[tag].role) + kClients[tag].page);
+        zv::openWebPage(serviceAddress(kClients[tag].role) + kClients[tag].page, this);
 }

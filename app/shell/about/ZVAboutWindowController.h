@@ -10,5 +10,5 @@ public:
     ZVAboutWindowController();
 
     /// Opens the page of the client at that place of the row; any other tag opens nothing.
-    static void clickDownload(int tag);
+    void clickDownload(int tag);
 };

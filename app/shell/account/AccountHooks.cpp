@@ -9,6 +9,7 @@
 #include "app/foundation/NotificationNames.h"
 #include "app/foundation/ZVLocalDefaultsConfig.h"
 #include "app/kit/overlays/NetworkNotice.h"
+#include "app/kit/overlays/WebPage.h"
 #include "app/kit/overlays/ZVHudAlert.h"
 #include "app/playlists/ZVPlaylistWindowController.h"
 #include "app/shell/sidebar/SidebarLists.h"
@@ -25,9 +26,6 @@
 #include "sync/sheets/ZVCollectSheetorMgr.h"
 #include "user/CUserInfoManager.h"
 #include "user/UserNotifications.h"
-
-#include <QDesktopServices>
-#include <QUrl>
 
 namespace {
 
@@ -106,7 +104,7 @@ void AccountHooks::signOut()
 
 void AccountHooks::userRead()
 {
-    QDesktopServices::openUrl(zv::serviceAddress("userCentre") + "US/docs/SignDoc.htm");
+    zv::openWebPage(zv::serviceAddress("userCentre") + "US/docs/SignDoc.htm");
 }
 
 void AccountHooks::logInOut()

@@ -3,12 +3,11 @@
 #include "app/foundation/ZVLocalDefaultsConfig.h"
 #include "app/kit/buttons/ZVButton.h"
 #include "app/kit/buttons/ZVTitleColorButton.h"
+#include "app/kit/overlays/WebPage.h"
 #include "app/kit/text/Label.h"
 #include "comm/appinfo/CAppInfo.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
-#include <QUrl>
 
 namespace {
 
@@ -41,7 +40,7 @@ RatingTip::RatingTip(QWidget* parent) : QWidget(parent)
         row->addWidget(button);
         connect(button, &QAbstractButton::clicked, this, [this, answer] {
             if (answer == AppStoreTipsAnswer::Rated)
-                QDesktopServices::openUrl(CAppInfo::GetInstance().GetAppStoreLink());
+                zv::openWebPage(CAppInfo::GetInstance().GetAppStoreLink(), this);
             hide();
             ZVLocalDefaultsConfig::defaultLocalDefaultsConfig().setCanShowAppStoreTipsState(answer);
         });

@@ -11,6 +11,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -105,6 +106,19 @@ TEST_F(AuxiliaryWindowsTest, AboutLeadsToPagesThatExist)
     EXPECT_EQ(QSet(browser.opened.begin(), browser.opened.end()).size(), 5);
     for (const QString& address : browser.opened)
         EXPECT_EQ(service.get(address).status, 200) << address.toStdString();
+}
+
+TEST_F(AuxiliaryWindowsTest, ALinkWithNoBrowserToOpenItSaysSo)
+{
+    const QByteArray path = qgetenv("PATH");
+    const QTemporaryDir noPrograms;
+    qputenv("PATH", QFile::encodeName(noPrograms.path()));
+    choose(Command::About);
+    for (const char* link : {"btnAndroid", "btnText"}) {
+        test::click(link);
+        EXPECT_TRUE(test::isTold("无法打开浏览器")) << link;
+    }
+    qputenv("PATH", path);
 }
 
 TEST_F(AuxiliaryWindowsTest, FeedbackIsKeptUntilItHasArrived)
