@@ -7,6 +7,7 @@
 #include "app/kit/text/Label.h"
 #include "app/kit/views/ZVSelectTabView.h"
 #include "app/library/DownloadItemInfo.h"
+#include "app/playback/ZVMusicPlayer.h"
 #include "app/playlists/PlaylistEdits.h"
 #include "app/shell/player/NowPlaying.h"
 #include "app/shell/player/PlayerCommands.h"
@@ -60,6 +61,18 @@ ZVButton* makeVolumeButton()
     auto* button = new ZVButton("index_volume", "btnVolumn", toolTip("VIOCE_BUTTON_TOOLTIPS"));
     auto* panel = new ZVMainSliderViewController(button);
     QObject::connect(button, &ZVButton::clicked, panel, [=] { panel->showVolumnPanel(button); });
+
+    // Lit while its panel is open, as the queue's button is, and crossed out while nothing can be heard.
+    const ZVMusicPlayer& player = ZVMusicPlayer::sharedZVMusicPlayer();
+    const auto showFace = [button, panel, &player] {
+        button->setImageName(panel->isShown()      ? "index_volume_activation"
+                             : player.volume() > 0 ? "index_volume"
+                                                   : "index_volume_mute");
+    };
+    QObject::connect(panel, &Popover::shown, button, showFace);
+    QObject::connect(panel, &Popover::dismissed, button, showFace);
+    QObject::connect(&player, &ZVMusicPlayer::volumeChanged, button, showFace);
+    showFace();
     return button;
 }
 

@@ -69,8 +69,19 @@ TEST_F(PlayBarTest, VolumeStopsAtItsEndsAndMuteForgetsIt)
     test::press(Qt::Key_Up, Qt::ControlModifier);
     EXPECT_EQ(player().volume(), 1);
     test::press(Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(faceOf("btnVolumn"), "index_volume_mute");
     test::press(Qt::Key_Up, Qt::ControlModifier);
     EXPECT_FLOAT_EQ(player().volume(), 0.1F);
+    EXPECT_EQ(faceOf("btnVolumn"), "index_volume");
+}
+
+TEST_F(PlayBarTest, TheVolumeButtonIsLitWhileItsPanelIsOpen)
+{
+    test::click("btnVolumn");
+    ASSERT_TRUE(test::appears("sldVolume"));
+    EXPECT_EQ(faceOf("btnVolumn"), "index_volume_activation");
+    test::click("btnVolumn");
+    EXPECT_EQ(faceOf("btnVolumn"), "index_volume");
 }
 
 TEST_F(PlayBarTest, DraggingTheIdleSliderDoesNotHoldThePosition)
