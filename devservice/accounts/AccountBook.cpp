@@ -92,7 +92,7 @@ std::optional<Account> AccountBook::find(qint64 uid) const
 std::optional<Account> AccountBook::findByLogin(const QString& login) const
 {
     const QJsonObject accounts = store_->read(kDocument);
-    for (const QJsonValue& entry : accounts) {
+    for (const auto& entry : accounts) {
         if (Account account = fromJson(entry.toObject()); loginsOf(account).contains(login))
             return account;
     }

@@ -26,8 +26,11 @@ std::optional<Faults::Hit> Faults::take(const QString& summary)
         return std::nullopt;
 
     Hit hit{*fault, era_};
-    if (fault->times > 0 && --fault->times == 0)
-        faults_.erase(fault);
+    if (fault->times > 0) {
+        --fault->times;
+        if (fault->times == 0)
+            faults_.erase(fault);
+    }
     return hit;
 }
 
