@@ -10,6 +10,7 @@
 #include "app/songs/row/ZVTableCellView.h"
 #include "app/songs/table/ZVSonglistTableView.h"
 #include "app/storage/ZVXKDBManager.h"
+#include "bench/LongestStep.h"
 #include "fee/SongRights.h"
 #include "sync/CloudManager.h"
 #include "sync/mirror/CPlaylistManager.h"
@@ -64,22 +65,6 @@ void PaintSongRows(benchmark::State& state)
     }
 }
 
-/// The main thread's longest stretch of work between two looks at its events.
-class LongestTurn {
-public:
-    void take(const std::function<void()>& work)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        longest_ = std::max<Milliseconds>(longest_, std::chrono::steady_clock::now() - start);
-    }
-    [[nodiscard]] double milliseconds() const { return longest_.count(); }
-
-private:
-    using Milliseconds = std::chrono::duration<double, std::milli>;
-    Milliseconds longest_{};
-};
-
 /// As the listener would: on the artist's name, where no button is.
 void doubleClickSong(const ZVSonglistTableView& table, int row)
 {
@@ -111,7 +96,7 @@ void OpenAndQueueSongs(benchmark::State& state)
     test::settle();
 
     auto& queue = ZVPlayList::sharedZVPlayList();
-    LongestTurn turns;
+    bench::LongestStep turns;
     for (auto _ : state) {
         // Otherwise the double click would find the list queued already, and neither queue nor store it.
         state.PauseTiming();

@@ -1,6 +1,7 @@
 // A new computer signs in, receives a long list of liked songs and opens it. Ten times the songs may cost at most
 // twelve times as much, and the main thread must never be held for 100 ms.
 
+#include "bench/LongestStep.h"
 #include "tests/ZVCloud/src/sync/Lists.h"
 #include "tests/support/Home.h"
 
@@ -10,22 +11,6 @@
 namespace {
 
 using namespace test;
-using Milliseconds = std::chrono::duration<double, std::milli>;
-
-/// The longest of the steps that the main thread has taken, waits for locks included.
-class LongestStep {
-public:
-    void take(const std::function<void()>& step)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        step();
-        longest_ = std::max<Milliseconds>(longest_, std::chrono::steady_clock::now() - start);
-    }
-    double milliseconds() const { return longest_.count(); }
-
-private:
-    Milliseconds longest_{};
-};
 
 void SyncAndOpenFavorites(benchmark::State& state)
 {
@@ -36,8 +21,8 @@ void SyncAndOpenFavorites(benchmark::State& state)
     syncNow();
     const zvsync::CUserInfo user = zvsync::UserManager::GetUserMgr().GetUser();
 
-    LongestStep whileSyncing;
-    LongestStep opening;
+    bench::LongestStep whileSyncing;
+    bench::LongestStep opening;
     for (auto _ : state) {
         const Home newComputer;
         useService(service.url());
