@@ -109,8 +109,10 @@ QColor ZVLogInButtonView::shownLabelColor() const
 void ZVLogInButtonView::paintEvent(QPaintEvent*)
 {
     const bool reachedByKeys = hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+    // The ring of the keys' focus must stand out from the face, which is as dark as the header on some buttons.
+    const QColor ring = qGray(viewBackgroundColor_.rgb()) < 128 ? theme::kAccent : theme::kHeader;
     QPainter painter(this);
-    paintRoundedBox(painter, rect(), theme::kRadius, shownBackground(), reachedByKeys ? theme::kHeader : borderColor_);
+    paintRoundedBox(painter, rect(), theme::kRadius, shownBackground(), reachedByKeys ? ring : borderColor_);
     paintImage(painter, imageFrame(), btnImage_);
     paintText(painter, labelFrame(), title(), font(), shownLabelColor(), labelAlignment_ | Qt::AlignVCenter);
 }

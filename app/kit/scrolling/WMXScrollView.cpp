@@ -15,6 +15,8 @@ constexpr int kLineStep = 40;
 constexpr int kNearEnd = 20;
 /// A wheel or a key has no end of scrolling, so this much quiet counts as one.
 constexpr std::chrono::milliseconds kRestTime{150};
+/// Room left around a control that comes into view, so that its face is not cut by the edge.
+constexpr QMargins kRevealMargins{0, 12, 0, 12};
 
 } // namespace
 
@@ -31,7 +33,7 @@ WMXScrollView::WMXScrollView(QWidget* parent) : QAbstractScrollArea(parent)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         // Only the keys' way: a click lands on what is in view already.
         if (now && document_ && document_->isAncestorOf(now) && window()->testAttribute(Qt::WA_KeyboardFocusChange))
-            reveal(QRect(now->mapTo(document_, QPoint()), now->size()));
+            reveal(QRect(now->mapTo(document_, QPoint()), now->size()) + kRevealMargins);
     });
 }
 

@@ -66,6 +66,20 @@ TEST_F(Buttons, ALabelButtonActsWhereverItIsReleasedAndKeepsItsSignInKind)
     EXPECT_EQ(clicks.size(), 1);
 }
 
+TEST_F(Buttons, TheKeysFocusShowsOnALabelButtonAsDarkAsTheHeader)
+{
+    auto& field = place(new QLineEdit, {10, 60, 80, 30});
+    auto& button = place(new ZVLogInButtonView, {10, 10, 200, 40});
+    button.setViewBackgroundColor(zv::theme::kHeader);
+    const QPoint edge(button.width() / 2, 0);
+    const QColor resting = colourAt(button, edge);
+
+    field.setFocus();
+    QTest::keyClick(&field, Qt::Key_Tab);
+    ASSERT_TRUE(button.hasFocus());
+    EXPECT_EQ(colourAt(button, edge), zv::theme::kAccent) << resting.name().toStdString();
+}
+
 TEST_F(Buttons, ACheckedSwatchIgnoresClicks)
 {
     auto& swatch = place(new ZVSelectButton, {10, 10, 16, 16});
