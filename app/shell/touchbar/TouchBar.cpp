@@ -109,6 +109,7 @@ TouchBar::TouchBar(WindowModes& modes)
 {
     setObjectName("touchBar");
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_AlwaysShowToolTips); // it never becomes the active window
     setFixedSize(kSize);
     theme::setBackground(*this, theme::kPlayBar);
     bars_->insertWidget(MainBar, makeMainBar(modes));

@@ -6,6 +6,7 @@
 #include "tests/app/shell/ClientTest.h"
 
 #include <QSignalSpy>
+#include <QToolTip>
 
 namespace {
 
@@ -80,6 +81,10 @@ TEST_F(TouchBarTest, ComesWithItsSettingAndDrivesThePlayer)
     EXPECT_EQ(player().playMode(), PlayMode::Random);
     EXPECT_EQ(control<ZVButton>("popoverTouchBarItem").nameImage(), "index_touchBar_random");
 
+    control("mainWindow").activateWindow(); // the strip never takes activation, yet it has tool tips
+    ASSERT_TRUE(test::waitUntil([] { return QApplication::activeWindow() == &control("mainWindow"); }));
+    test::pointer::moveTo(control("btnWindowModeChange"));
+    EXPECT_TRUE(test::waitUntil([] { return QToolTip::isVisible() && QToolTip::text() == "切换窗口"; }));
     test::click("btnWindowModeChange");
     EXPECT_EQ(controller().windowModes().mode(), ZVWindowMode::Mini);
     test::click("btnWindowModeChange");
