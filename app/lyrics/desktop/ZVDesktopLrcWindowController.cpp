@@ -44,6 +44,12 @@ void ZVDesktopLrcWindowController::placeWindow()
     window_.move(screen.center().x() - window_.width() / 2, screen.bottom() - window_.height());
 }
 
+void ZVDesktopLrcWindowController::keepClearOf(const QRect& area)
+{
+    if (window_.frameGeometry().intersects(area))
+        window_.move(window_.x(), area.top() - window_.frameGeometry().height());
+}
+
 void ZVDesktopLrcWindowController::setUpLyricLine()
 {
     const auto& settings = ZVLocalDefaultsConfig::defaultLocalDefaultsConfig();

@@ -24,6 +24,9 @@ public:
     /// What the close button does. The window does not hide itself.
     void setDesktopLrcCloseBlock(std::function<void()> block) { desktopLrcCloseBlock_ = std::move(block); }
 
+    /// Lifts the window above `area`, a strip that floats at the foot of the screen too, if it lies over it.
+    void keepClearOf(const QRect& area);
+
 private:
     void placeWindow();
     void setUpLyricLine();

@@ -2,6 +2,7 @@
 
 #include "app/kit/Theme.h"
 #include "app/kit/buttons/ZVButton.h"
+#include "app/lyrics/desktop/ZVDesktopLrcWindowController.h"
 #include "app/playback/ZVMusicPlayer.h"
 #include "app/shell/player/NowPlaying.h"
 #include "app/shell/player/PlayerCommands.h"
@@ -171,4 +172,6 @@ void TouchBar::followApplication(Qt::ApplicationState state)
     const QRect area = screen()->availableGeometry();
     move(area.center().x() - width() / 2, area.y() + area.height() - height());
     setVisible(state == Qt::ApplicationActive);
+    if (isVisible())
+        ZVDesktopLrcWindowController::shareWindowController().keepClearOf(frameGeometry());
 }

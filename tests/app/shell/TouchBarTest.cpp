@@ -1,5 +1,6 @@
 #include "app/kit/buttons/ZVButton.h"
 #include "app/kit/sliders/ZVSlider.h"
+#include "app/lyrics/desktop/ZVDesktopLrcWindowController.h"
 #include "app/shell/touchbar/ZVTouchBarCustomView.h"
 #include "platform/UserDefaults.h"
 #include "tests/app/playback/PlaybackFixture.h"
@@ -55,6 +56,9 @@ TEST_F(TouchBarTest, ComesWithItsSettingAndDrivesThePlayer)
     EXPECT_FALSE(test::shown("touchBar"));
     zv::UserDefaults::standard().setValue("TouchBarAvailable", true);
     start();
+    ASSERT_TRUE(test::appears("touchBar"));
+    const QRect desktopLyric = ZVDesktopLrcWindowController::shareWindowController().window()->frameGeometry();
+    EXPECT_FALSE(desktopLyric.intersects(control("touchBar").frameGeometry()));
     auto* play = control("touchBar").findChild<ZVButton*>("btnPlay");
     EXPECT_FALSE(play->isEnabled() || test::shown("customView"));
 
