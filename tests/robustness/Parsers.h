@@ -3,6 +3,7 @@
 #include <QByteArrayList>
 
 #include <functional>
+#include <ostream>
 #include <vector>
 
 namespace test {
@@ -16,5 +17,11 @@ struct Parser {
 };
 
 [[nodiscard]] const std::vector<Parser>& parsers();
+
+/// How a test of one kind is shown: by its name, not by its bytes.
+inline void PrintTo(const Parser& parser, std::ostream* out)
+{
+    *out << parser.name;
+}
 
 } // namespace test
