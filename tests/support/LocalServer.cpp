@@ -35,13 +35,28 @@ void sendInTwo(httplib::Response& response, const QByteArray& body, qsizetype se
     });
 }
 
+/// The library's pool, but each job is handed to it under the server's lock (see warmUp()).
+class OrderedPool final : public httplib::ThreadPool {
+public:
+    explicit OrderedPool(std::mutex& mutex) : ThreadPool(kThreads), mutex_(mutex) {}
+
+    void enqueue(std::function<void()> job) override
+    {
+        const std::scoped_lock lock(mutex_);
+        ThreadPool::enqueue(std::move(job));
+    }
+
+private:
+    std::mutex& mutex_;
+};
+
 } // namespace
 
 LocalServer::LocalServer(Handler handler, Security security)
     : handler_(std::move(handler)),
       server_(security == Security::Plain ? std::make_unique<httplib::Server>() : selfSignedServer())
 {
-    server_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    server_->new_task_queue = [this] { return new OrderedPool(mutex_); };
     // An idle connection would keep its thread, and so the destructor, waiting.
     server_->set_keep_alive_max_count(1);
     server_->set_tcp_nodelay(true);
@@ -56,6 +71,7 @@ LocalServer::LocalServer(Handler handler, Security security)
     // stop() does nothing to a server that has not begun to run.
     while (!server_->is_running())
         std::this_thread::yield();
+    warmUp();
 }
 
 LocalServer::LocalServer(const QByteArray& body)
@@ -104,12 +120,24 @@ void LocalServer::stallMidway(httplib::Response& response, const QByteArray& bod
     });
 }
 
+void LocalServer::warmUp()
+{
+    httplib::Client client(base_.chopped(1).toStdString());
+    client.enable_server_certificate_verification(false);
+    if (!client.Get("/", {{"Range", "bytes=0-0"}}))
+        throw std::runtime_error("the server does not answer");
+    const std::scoped_lock lock(mutex_);
+    warming_ = false;
+}
+
 void LocalServer::serve(const httplib::Request& request, httplib::Response& response)
 {
     // Otherwise the library would cut the handler's reply to the range.
     const_cast<httplib::Request&>(request).ranges.clear();
 
     std::unique_lock lock(mutex_);
+    if (warming_)
+        return;
     requests_.append(request);
     changed_.wait(lock, [this] { return !holding_ || released_; });
     lock.unlock();

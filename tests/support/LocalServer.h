@@ -41,6 +41,10 @@ public:
     void stallMidway(httplib::Response& response, const QByteArray& body, qsizetype sent);
 
 private:
+    /// The library builds some tables at their first use, behind a guard that ThreadSanitizer cannot see inside it,
+    /// so the threads that read them later would seem to race with the one that built them. A first request,
+    /// ranged like a download's, builds them before the threads that run the tests' requests are handed any.
+    void warmUp();
     void serve(const httplib::Request& request, httplib::Response& response);
 
     Handler handler_;
@@ -51,6 +55,7 @@ private:
     QList<httplib::Request> requests_;
     bool holding_ = false;
     bool released_ = false;
+    bool warming_ = true;
     std::thread thread_;
 };
 
