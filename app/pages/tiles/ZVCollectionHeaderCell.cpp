@@ -10,6 +10,7 @@ namespace {
 constexpr int kTitleWidth = 300;
 constexpr int kButtonWidth = 40;
 constexpr QSize kDivider{1, 12};
+constexpr int kSwitchGap = 6; ///< with the titles' own padding, 8 on each side of the divider
 
 } // namespace
 
@@ -81,15 +82,19 @@ void ZVCollectionHeaderCell::showControls(bool more, bool hotOrNew)
 
 void ZVCollectionHeaderCell::placeControls()
 {
+    // The switch is as wide as its titles, so that at the left its first title lines up with the tiles below and
+    // at the right its last one with the "更多" of other sections.
     const int top = height() - kHeight;
-    const auto place = [top](QWidget* button, int x) { button->setGeometry(x, top, kButtonWidth, kHeight); };
+    const auto widthOf = [](const QWidget* button) { return button->sizeHint().width(); };
+    const int switchWidth = widthOf(btnHot_) + kSwitchGap + kDivider.width() + kSwitchGap + widthOf(btnNew_);
     const int last = width() - theme::kPageMargin - kButtonWidth;
     const bool atLeft = headerLabel_->isHidden();
-    const int divider = atLeft ? theme::kPageMargin + kButtonWidth + 1 : last - kDivider.width();
+    const int hot = atLeft ? theme::kPageMargin : width() - theme::kPageMargin - switchWidth;
+    const int divider = hot + widthOf(btnHot_) + kSwitchGap;
 
     headerLabel_->setGeometry(theme::kPageMargin, top, kTitleWidth, kHeight);
-    place(btnMore_, atLeft ? theme::kPageMargin : last);
-    place(btnHot_, atLeft ? theme::kPageMargin : divider - kButtonWidth);
+    btnMore_->setGeometry(atLeft ? theme::kPageMargin : last, top, kButtonWidth, kHeight);
+    btnHot_->setGeometry(hot, top, widthOf(btnHot_), kHeight);
     lineView_->setGeometry({{divider, top + (kHeight - kDivider.height()) / 2 + 1}, kDivider});
-    place(btnNew_, divider + kDivider.width());
+    btnNew_->setGeometry(divider + kDivider.width() + kSwitchGap, top, widthOf(btnNew_), kHeight);
 }

@@ -43,6 +43,13 @@ TEST_F(AnchorPageTest, ScrollingLoadsPageAfterPageAndRepeatsOneThatFailed)
     ASSERT_TRUE(reaches(ViewState::Content));
     EXPECT_TRUE(asks("allFmList?pn=1&rn=30&sort=hot"));
     EXPECT_EQ(tiles().size(), 30);
+    // The order's switch lines up with the tiles below it.
+    const auto leftOf = [](const QWidget* widget) { return widget->mapTo(&grid(), QPoint()).x(); };
+    const std::vector<zv::TileCell*> shown = grid().visibleTiles();
+    ASSERT_FALSE(shown.empty());
+    const auto& hot = test::control<QAbstractButton>("btnHot");
+    const int hotTitleLeft = leftOf(&hot) + (hot.width() - hot.fontMetrics().horizontalAdvance(hot.text())) / 2;
+    EXPECT_NEAR(hotTitleLeft, std::ranges::min(shown | std::views::transform(leftOf)), 2);
 
     service.addFault({.match = "pn=2", .times = 1});
     scrollToEnd();

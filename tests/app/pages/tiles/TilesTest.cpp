@@ -202,8 +202,9 @@ TEST_F(TileGridTest, AReusedHeaderShowsOneGroupOfControls)
                      [&](const SectionItemInfo& section) { heard << section.label; });
 
     grid.setSections({{.header = {22, zv::Heading{.title = "歌单", .isSelectHot = true}}}});
-    EXPECT_EQ(part("btnHot").x(), 699);
-    EXPECT_EQ(part("btnNew").x(), 740);
+    // At the right, the last title ends at the margin, as "更多" does.
+    EXPECT_EQ(part("btnNew").geometry().right() + 1, part("btnNew").parentWidget()->width() - 20);
+    EXPECT_LT(part("btnHot").geometry().right(), part("btnNew").x());
     pointer::click(part("btnHot"));
     pointer::click(part("btnNew"));
     grid.setSections({{.header = {22, zv::Heading{.isSelectHot = true}}}});
