@@ -11,6 +11,8 @@
 #include "platform/Notifications.h"
 #include "platform/UsageEvents.h"
 
+#include <QShortcut>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -107,6 +109,9 @@ void LyricPresenter::showSidePage()
         navigationContainer_->setNeedsShadow(true);
         lyricPage.view()->setParent(navigationContainer_);
         zv::fillParent(*lyricPage.view());
+        // It lies over the page as a sheet does, so the key that closes a sheet closes it too.
+        connect(new QShortcut(Qt::Key_Escape, navigationContainer_), &QShortcut::activated, this,
+                &LyricPresenter::hideSidePage);
     }
     lyricPage.setZvObject(zv::nowPlaying::song());
     addMask();

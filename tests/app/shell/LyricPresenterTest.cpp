@@ -46,6 +46,16 @@ TEST_F(LyricPresenterTest, ALyricThatIsUpFollowsTheStyleAndTheMaskPutsItAway)
     EXPECT_FALSE(isButtonLit());
 }
 
+TEST_F(LyricPresenterTest, EscapePutsTheSidePageAway)
+{
+    chooseStyle(LyricStyle::InWindow);
+    click("btnLyric");
+    ASSERT_TRUE(shown("lyricPage"));
+    QTest::keyClick(&controller().window(), Qt::Key_Escape);
+    EXPECT_TRUE(goes("lyricPage"));
+    EXPECT_FALSE(isButtonLit());
+}
+
 TEST_F(LyricPresenterTest, FullScreenPutsAwayTheDesktopLyricButNotTheSidePage)
 {
     for (const LyricStyle style : {LyricStyle::Desktop, LyricStyle::InWindow}) {
