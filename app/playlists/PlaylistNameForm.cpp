@@ -27,6 +27,9 @@ PlaylistNameForm::PlaylistNameForm()
 
     QHBoxLayout* status = login::makeRow({loadingIndicator_, labelLoading_, labelMessage_, nullptr});
     status->setSpacing(kGap / 2);
+    QSizePolicy keepsItsPlace = labelMessage_->sizePolicy(); // so that a message moves nothing
+    keepsItsPlace.setRetainSizeWhenHidden(true);
+    labelMessage_->setSizePolicy(keepsItsPlace);
     QHBoxLayout* buttons = login::makeRow({btnCancel, btnOK});
     buttons->setSpacing(kGap);
 

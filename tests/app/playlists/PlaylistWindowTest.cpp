@@ -16,6 +16,7 @@
 namespace {
 
 constexpr auto kNameCheck = "op=verifykeyword";
+constexpr int kFormHeight = 237;
 
 OnlineMediaItemList songs(std::initializer_list<qint64> ids)
 {
@@ -114,9 +115,15 @@ TEST_F(PlaylistWindowTest, ARefusedNameStaysInTheFormForAnotherTry)
     service.addFault({.match = kNameCheck, .kind = test::Fault::Kind::Corrupt, .times = 1});
     chooseListAndAdd(songs({1}), &window);
     clickRow(0);
+    // The card grows to the form's height first.
+    ASSERT_TRUE(test::waitUntil([] { return test::control("editNameView").height() == kFormHeight; }));
+    const QRect field = test::control("txtPlaylistName").geometry();
+    const QRect confirm = test::control("btnOK").geometry();
     test::type(" 晨跑 ");
     test::press(Qt::Key_Return);
     EXPECT_EQ(test::control<zv::Label>("labelMessage").text(), "数据异常，请稍后再试");
+    EXPECT_EQ(test::control("txtPlaylistName").geometry(), field); // the message takes a place kept for it
+    EXPECT_EQ(test::control("btnOK").geometry(), confirm);
 
     // Twice, as an impatient listener would.
     test::press(Qt::Key_Return);
