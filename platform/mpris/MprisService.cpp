@@ -31,6 +31,9 @@ MprisService::MprisService(QString name, QString identity, QObject* parent)
 
 MprisService::~MprisService()
 {
+    // The bus's connection lives on a thread of its own and dies there later. Cut its links to this object first, or
+    // as it dies it reads this object while this thread destroys it.
+    disconnect();
     bus_.unregisterObject(kObjectPath);
     QDBusConnection::disconnectFromBus(kConnectionName);
 }
