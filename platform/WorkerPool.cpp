@@ -1,7 +1,5 @@
 #include "platform/WorkerPool.h"
 
-#include <algorithm>
-
 namespace zv {
 
 WorkerPool::~WorkerPool()
@@ -11,10 +9,9 @@ WorkerPool::~WorkerPool()
 
 void WorkerPool::start(Job job)
 {
-    static const std::size_t mostThreads = std::max(2U, std::thread::hardware_concurrency());
     const std::scoped_lock lock(mutex_);
     waiting_.push_back(std::move(job));
-    if (threads_.size() < std::min(++unfinished_, mostThreads))
+    if (threads_.size() < std::min(++unfinished_, mostThreads_))
         threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
     jobAdded_.notify_one();
 }

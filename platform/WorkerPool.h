@@ -2,6 +2,7 @@
 
 #include "platform/Dispatch.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -10,9 +11,13 @@
 
 namespace zv {
 
-/// Runs jobs side by side, on as many threads as they need and the machine has cores. Any thread may add one.
+/// Runs jobs side by side, on as many threads as they need, up to `mostThreads`. Any thread may add one. A thread
+/// once started lasts as long as the pool.
 class WorkerPool {
 public:
+    explicit WorkerPool(std::size_t mostThreads = std::max(2U, std::thread::hardware_concurrency()))
+        : mostThreads_(mostThreads)
+    {}
     /// Waits for the jobs.
     ~WorkerPool();
 
@@ -23,6 +28,7 @@ public:
 private:
     void work(const std::stop_token& stop);
 
+    const std::size_t mostThreads_;
     std::mutex mutex_;
     std::condition_variable_any jobAdded_;
     std::condition_variable allDone_;

@@ -8,7 +8,7 @@ namespace devservice {
 namespace {
 
 constexpr qsizetype kCacheBytes = 32 << 20;
-constexpr int kMaxPainters = 4;
+constexpr unsigned kMaxPainters = 4;
 constexpr int kJpegQuality = 91;
 
 QByteArray encoded(const QImage& image)
@@ -20,11 +20,8 @@ QByteArray encoded(const QImage& image)
 
 } // namespace
 
-Gallery::Gallery() : painted_(kCacheBytes)
-{
-    painters_.setMaxThreadCount(std::min(kMaxPainters, QThread::idealThreadCount()));
-    painters_.setExpiryTimeout(-1);
-}
+Gallery::Gallery() : painted_(kCacheBytes), painters_(std::clamp(std::thread::hardware_concurrency(), 1U, kMaxPainters))
+{}
 
 QByteArray Gallery::jpeg(const QString& name, const Design& design, QSize size)
 {

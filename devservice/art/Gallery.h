@@ -2,8 +2,9 @@
 
 #include "devservice/art/Design.h"
 
+#include "platform/WorkerPool.h"
+
 #include <QCache>
-#include <QThreadPool>
 
 #include <mutex>
 
@@ -21,7 +22,7 @@ private:
     std::mutex mutex_;
     QCache<QString, QByteArray> painted_;
     /// A few lasting threads, because every thread that letters a picture loads the fonts for itself.
-    QThreadPool painters_;
+    zv::WorkerPool painters_;
 };
 
 } // namespace devservice

@@ -7,19 +7,6 @@
 #include <csignal>
 #include <sys/prctl.h>
 
-#ifdef __SANITIZE_THREAD__
-// QProcess clones a child that shares our memory until it execs. ThreadSanitizer takes that for a fork, and from then
-// on sees none of this thread's locks; so the call goes past it.
-extern "C" int __clone(int (*)(void*), void*, int, void*, ...);
-extern "C" Q_DECL_EXPORT int cloneUnseen(int (*run)(void*), void* stack, int flags, void* argument,
-                                         int* pidFile) asm("clone");
-
-int cloneUnseen(int (*run)(void*), void* stack, int flags, void* argument, int* pidFile)
-{
-    return __clone(run, stack, flags, argument, pidFile, nullptr, nullptr);
-}
-#endif
-
 namespace test {
 
 Process::Process(const QString& program, const QStringList& arguments, bool quiet)

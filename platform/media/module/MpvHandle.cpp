@@ -1,8 +1,25 @@
 #include "platform/media/module/MpvHandle.h"
 
+#include <QCoreApplication>
 #include <QVarLengthArray>
 
 namespace zv {
+namespace {
+
+/// Drains the player's events on the main thread when a bare event reaches it. Nothing that the player's thread made
+/// is read here: what Qt hands over between threads, ThreadSanitizer cannot follow.
+class Drainer final : public QObject {
+public:
+    explicit Drainer(std::function<void()> drain) : drain_(std::move(drain)) {}
+
+protected:
+    void customEvent(QEvent*) override { drain_(); }
+
+private:
+    std::function<void()> drain_;
+};
+
+} // namespace
 
 std::unique_ptr<MpvHandle> MpvHandle::create(std::span<const Option> options)
 {
@@ -31,7 +48,7 @@ MpvHandle::~MpvHandle()
 void MpvHandle::deliverEventsTo(EventHandler handler)
 {
     handler_ = std::move(handler);
-    mainThread_ = std::make_unique<QObject>();
+    mainThread_ = std::make_unique<Drainer>([this] { drainEvents(); });
     mpv_set_wakeup_callback(
         handle_, [](void* self) { static_cast<MpvHandle*>(self)->wake(); }, this);
 }
@@ -62,8 +79,7 @@ void MpvHandle::observe(const char* property, mpv_format format)
 void MpvHandle::wake()
 {
     if (!drainPending_.test_and_set())
-        QMetaObject::invokeMethod(
-            mainThread_.get(), [this] { drainEvents(); }, Qt::QueuedConnection);
+        QCoreApplication::postEvent(mainThread_.get(), new QEvent(QEvent::User));
 }
 
 void MpvHandle::drainEvents()
