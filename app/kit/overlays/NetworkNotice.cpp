@@ -7,9 +7,6 @@ bool zv::requireNetwork(QWidget* view)
 {
     if (CAppInfo::IsNetworkReachable())
         return true;
-    if (view)
-        ZVHudAlert::alertWithWindow(view, ZVHudAlert::Type::Error, kNoNetworkMessage);
-    else
-        ZVHudAlert::alertWithMessage(kNoNetworkMessage, ZVHudAlert::Type::Error);
+    ZVHudAlert::alertOver(view, ZVHudAlert::Type::Error, kNoNetworkMessage);
     return false;
 }

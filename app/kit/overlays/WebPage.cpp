@@ -9,9 +9,6 @@ bool zv::openWebPage(const QString& address, QWidget* view)
 {
     if (QDesktopServices::openUrl(QUrl(address)))
         return true;
-    if (view)
-        ZVHudAlert::alertWithWindow(view, ZVHudAlert::Type::Error, kNoBrowserMessage);
-    else
-        ZVHudAlert::alertWithMessage(kNoBrowserMessage, ZVHudAlert::Type::Error);
+    ZVHudAlert::alertOver(view, ZVHudAlert::Type::Error, kNoBrowserMessage);
     return false;
 }

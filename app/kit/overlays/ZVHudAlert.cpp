@@ -47,6 +47,11 @@ void ZVHudAlert::alertWithMessage(const QString& message, Type type)
     post(std::nullopt, type, message, Qt::PlainText);
 }
 
+void ZVHudAlert::alertOver(QWidget* view, Type type, const QString& message)
+{
+    post(view ? std::optional<QPointer<QWidget>>(view) : std::nullopt, type, message, Qt::PlainText);
+}
+
 void ZVHudAlert::alertWithWindowAttributed(QWidget* window, Type type, const QString& html)
 {
     post(window, type, html, Qt::RichText);

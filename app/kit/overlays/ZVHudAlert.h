@@ -31,6 +31,8 @@ public:
     static void alertWithWindow(QWidget* window, Type type, const QString& message);
     /// Over the application's current window.
     static void alertWithMessage(const QString& message, Type type);
+    /// Over the window of `view`, or over the current one when there is no view.
+    static void alertOver(QWidget* view, Type type, const QString& message);
 
     /// The same with rich text, which must never come from the service or the listener.
     static void alertWithWindowAttributed(QWidget* window, Type type, const QString& html);
