@@ -40,13 +40,13 @@ ZVRegisteredView::ZVRegisteredView()
       txtPasswordVerify_(makePasswordField("txtPasswordVerify", "再次输入密码")),
       txtPhoneNumberTips_(makeTip("txtPhoneNumberTips")), txtNicknameTips_(makeTip("txtNicknameTips")),
       txtPasswordTips_(makeTip("txtPasswordTips")), agreement_(new AgreementRow),
-      btnChangeMode_(makeLink("btnChangeMode", {}))
+      btnRegistered_(makePrimaryButton("btnRegistered", "同意并注册")), btnChangeMode_(makeLink("btnChangeMode", {}))
 {
     txtPhoneNumber_->setTextFormatter(std::make_shared<ZVPhoneNumberFormatter>());
     txtPhoneNumber_->setCellInputSourceLocales();
     txtMail_->setCellInputSourceLocales();
     ZVListTipsView::offerTo(*txtMail_);
-    ZVLogInButtonView* submit = makePrimaryButton("btnRegistered", "同意并注册");
+    ZVLogInButtonView* submit = btnRegistered_;
     ZVLogInButtonView* existing = makeOutlinedButton("btnLogin", "已有账号登录");
     existing->setLabelColor(zv::theme::kHeader);
 
@@ -66,7 +66,8 @@ ZVRegisteredView::ZVRegisteredView()
 
     connect(submit, &QAbstractButton::clicked, this, &ZVRegisteredView::agreeAndRegister);
     submitWithReturn({txtPhoneNumber_, txtNickname_, txtPassword_, txtPasswordVerify_}, submit);
-    connect(agreement_, &AgreementRow::agreementChanged, submit, &QWidget::setEnabled);
+    connect(agreement_, &AgreementRow::agreementChanged, submit,
+            [this](bool agreed) { btnRegistered_->setEnabled(agreed && !sent_); });
     connect(existing, &QAbstractButton::clicked, this, &ZVRegisteredView::clickExistAccountLogin);
     connect(btnChangeMode_, &QAbstractButton::clicked, this, [this] { initControl(!isPhoneRegister_); });
     observeOutcomes();
@@ -99,7 +100,9 @@ void ZVRegisteredView::observeOutcomes()
     using zv::notifications::observe;
     const auto handOver = [this](void (ZVRegisteredView::*signal)(const Registration&)) {
         return [this, signal] {
-            if (const std::optional<Registration> registration = std::exchange(sent_, std::nullopt))
+            const std::optional<Registration> registration = sent_;
+            setSent(std::nullopt);
+            if (registration)
                 Q_EMIT(this->*signal)(*registration);
         };
     };
@@ -107,14 +110,14 @@ void ZVRegisteredView::observeOutcomes()
     observe(zvNotificationZevaRegDidFinish, this, handOver(&ZVRegisteredView::mailSent));
     for (const char* failure : {zvNotificationZevaRegGetCodeFail, zvNotificationZevaRegDidFail}) {
         alertOnFailure(failure);
-        observe(failure, this, [this] { sent_.reset(); });
+        observe(failure, this, [this] { setSent(std::nullopt); });
     }
 }
 
 void ZVRegisteredView::initControl(bool isPhoneRegister)
 {
     isPhoneRegister_ = isPhoneRegister;
-    sent_.reset();
+    setSent(std::nullopt);
     for (zv::InputBox* field : findChildren<zv::InputBox*>())
         field->setStringValue({});
     for (zv::Label* tip : {txtPhoneNumberTips_, txtNicknameTips_, txtPasswordTips_})
@@ -142,13 +145,20 @@ bool ZVRegisteredView::checkFields(const Registration& typed)
     return account && nickName && password;
 }
 
+void ZVRegisteredView::setSent(std::optional<Registration> sent)
+{
+    sent_ = std::move(sent);
+    btnRegistered_->setEnabled(!sent_ && agreement_->isAgreed());
+    btnRegistered_->setCellLabelText(sent_ ? "注册中…" : "同意并注册");
+}
+
 void ZVRegisteredView::agreeAndRegister()
 {
     const Registration typed{(isPhoneRegister_ ? txtPhoneNumber_ : txtMail_)->stringValue(),
                              txtNickname_->stringValue(), txtPassword_->stringValue()};
     if (sent_ || !checkFields(typed))
         return;
-    sent_ = typed;
+    setSent(typed);
     LoginManager& manager = LoginManager::instance();
     if (isPhoneRegister_)
         manager.getTelVerifyCodeWithTelum(typed.account, LoginManager::kForRegistration);

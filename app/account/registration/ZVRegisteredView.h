@@ -29,6 +29,8 @@ private:
     void observeOutcomes();
     /// Fills the message lines, and says whether all is well.
     [[nodiscard]] bool checkFields(const Registration& typed);
+    /// Notes the request under way, if any, and lets the submit button show it.
+    void setSent(std::optional<Registration> sent);
 
     zv::Label* txtPhoneOrMail_;
     ZVTextControl* txtPhoneNumber_;
@@ -40,6 +42,7 @@ private:
     zv::Label* txtNicknameTips_;
     zv::Label* txtPasswordTips_;
     AgreementRow* agreement_;
+    ZVLogInButtonView* btnRegistered_;
     zv::TextButton* btnChangeMode_;
     bool isPhoneRegister_ = true;
     /// What the request under way was sent for; the fields may have changed since.

@@ -163,7 +163,11 @@ TEST_F(LoginWindowTest, ANewListenerRegistersByPhone)
     EXPECT_TRUE(alerts("该手机号已注册，请直接登录"));
     EXPECT_EQ(valueOf("txtPassword"), "abc123");
 
+    service.addFault({.match = "send_sms", .kind = test::Fault::Kind::Hold});
     fillForm("txtPhoneNumber", "13512345678", "abc123", "abc123");
+    EXPECT_EQ(shown<ZVLogInButtonView>("btnRegistered")->cellLabelText(), "注册中…");
+    EXPECT_FALSE(shown("btnRegistered")->isEnabled());
+    service.clearFaults();
     ASSERT_TRUE(appears("registeredPhoneView"));
     EXPECT_EQ(textOf("txtTime"), "60秒重新发送");
     clock.advance(59s);
