@@ -22,6 +22,10 @@ constexpr Column kLike{&SongColumns::like, 24, 0, 4};
 constexpr Column kDownload{&SongColumns::download, 24, 0, 12};
 constexpr Column kTitle{&SongColumns::title, 0, 20, 12};
 constexpr Column kArtist{&SongColumns::artist, 0, 9, 12};
+// A queue row has no album: its artist takes a part of the album's room, and its title no more than it tends to fill
+// (a title stops at 200 px anyway, and most stop well before).
+constexpr Column kQueueTitle{&SongColumns::title, 0, 3, 12};
+constexpr Column kQueueArtist{&SongColumns::artist, 0, 2, 12};
 constexpr Column kAlbum{&SongColumns::album, 0, 11, 12};
 constexpr Column kPrice{&SongColumns::price, 64, 0, 12};
 constexpr Column kBuyTime{&SongColumns::buyTime, 72, 0, 0};
@@ -42,7 +46,7 @@ std::vector<Column> columnsOf(SongRowKind kind)
         return {kNumber, kTitle, kArtist, kPrice, kBuyTime};
     case SongRowKind::Popover:
     case SongRowKind::Mini:
-        return {kIndicator, kTitle, kArtist, kTime};
+        return {kIndicator, kQueueTitle, kQueueArtist, kTime};
     }
     return {};
 }

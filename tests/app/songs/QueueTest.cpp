@@ -1,3 +1,4 @@
+#include "app/kit/text/TextLayout.h"
 #include "app/playback/ZVRadioManager.h"
 #include "app/songs/SongActions.h"
 #include "app/songs/queue/QueueTableView.h"
@@ -65,6 +66,19 @@ TEST_F(QueuePopover, AStationIsItsOnlyRowAndCannotBeDeleted)
     EXPECT_TRUE(menuEntry(table, "menuPlay").isEnabled());
     for (const char* name : {"menuLike", "menuAddToPlaylist", "menuDownload", "menuDelete", "menuShare"})
         EXPECT_FALSE(menuEntry(table, name).isEnabled()) << name;
+}
+
+TEST_F(QueuePopover, ARowShowsATitleWithItsBadgeAndALongArtistWhole)
+{
+    const OnlineMediaItemPtr item = song(1);
+    item->itemInfo->title = "Painting the First Snow";
+    item->itemInfo->artist = "Sunday Cartographers";
+    item->itemInfo->mediaQualityInfo.updateQualityOption(AudioQuality::Lossless);
+    zv::songs::playMusics({item}, 0);
+    const SongRow row = rowOf(open(), 0);
+    EXPECT_EQ(row.txtSongName.rect.width(), zv::textWidth(item->title(), zv::theme::font()));
+    EXPECT_GE(row.txtArtist.rect.width(), zv::textWidth(item->artist(), zv::theme::font()));
+    EXPECT_LT(row.btnMore.rect.right(), row.txtArtist.rect.left());
 }
 
 } // namespace
