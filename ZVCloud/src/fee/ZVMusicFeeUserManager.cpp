@@ -67,7 +67,11 @@ QString ZVMusicFeeUserManager::badgeImageName() const
     if (!ZVMusicFeeConfig::shareConfig().isMusicFeeOn())
         return {};
     const ZVMusicPackageInfo package = musicPackageInfo();
-    const QString badge = getRightCircularIconByMusicPackgeState(package.state, superVipInfo().state, vipInfo().state);
+    // An account without a session has no memberships of its own to show, only what it bought.
+    const QString badge =
+        ZVMusicFeeConfig::isVirtualAccount()
+            ? QString()
+            : getRightCircularIconByMusicPackgeState(package.state, superVipInfo().state, vipInfo().state);
     return badge.isEmpty() && (package.biedSong || package.biedAlbum) ? "user_vip_grey" : badge;
 }
 

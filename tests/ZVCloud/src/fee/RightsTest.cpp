@@ -108,6 +108,19 @@ TEST_F(RightsTest, ClientAndServiceAgreeForEveryKindOfListener)
     EXPECT_EQ(ZVMusicFeeUserManager::shareMgr().badgeImageName(), "user_vip");
 }
 
+TEST_F(RightsTest, AnAccountWithoutASessionWearsOnlyWhatItBought)
+{
+    const zvsync::CUserInfo user = signIn(service);
+    ASSERT_TRUE(waitUntil([] { return ZVMusicFeeUserManager::shareMgr().badgeImageName() == "user_package"; }));
+
+    zvsync::CUserInfo withoutSession = user;
+    withoutSession.sid = "0";
+    ASSERT_TRUE(CUserInfoManager::Instance().SetUserInfo(withoutSession));
+    settle();
+    ASSERT_TRUE(ZVMusicFeeConfig::isVirtualAccount());
+    EXPECT_EQ(ZVMusicFeeUserManager::shareMgr().badgeImageName(), "user_vip_grey") << "the demo listener bought a song";
+}
+
 TEST_F(RightsTest, ABatchKeepsItsOrderAndCountsEachReason)
 {
     ZVMusicFeeStatistical batch{.feeCount = 7};
