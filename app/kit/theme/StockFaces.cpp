@@ -15,6 +15,7 @@ using namespace theme;
 constexpr int kGlyphSide = 12;
 constexpr int kMenuIconSide = 16;
 constexpr int kMenuItemInset = 4;
+constexpr int kMenuPlainTextInset = 12;
 
 struct State {
     explicit State(const QStyleOption& option)
@@ -112,6 +113,11 @@ void paintScrollKnob(QPainter& painter, const QStyleOption& option, const QRect&
               active ? kActive : kResting);
 }
 
+int menuTextInset(const QStyleOptionMenuItem& item)
+{
+    return item.menuHasCheckableItems || item.maxIconWidth > 0 ? kMenuTextInset : kMenuPlainTextInset;
+}
+
 void paintMenuItem(QPainter& painter, const QStyleOptionMenuItem& item)
 {
     const QRect row = item.rect.adjusted(kMenuItemInset, 0, -kMenuItemInset, 0);
@@ -135,7 +141,7 @@ void paintMenuItem(QPainter& painter, const QStyleOptionMenuItem& item)
         paintIcon(painter, centredSquare(end, kGlyphSide), "chevron-right", enabled ? kText : kTextDisabled);
 
     // The shortcut follows the title after a tab.
-    const QRect textRect = row.adjusted(kMenuTextInset, 0, -3 * kMenuItemInset, 0);
+    const QRect textRect = row.adjusted(menuTextInset(item), 0, -3 * kMenuItemInset, 0);
     constexpr int kFlags = Qt::AlignVCenter | static_cast<int>(Qt::TextHideMnemonic | Qt::TextSingleLine);
     painter.save();
     painter.setFont(item.font);

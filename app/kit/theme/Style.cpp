@@ -104,7 +104,7 @@ QSize menuItemSize(const QStyleOptionMenuItem& item, QSize contents)
 {
     if (item.menuItemType == QStyleOptionMenuItem::Separator)
         return {kMinimumMenuWidth, kMenuSeparatorHeight};
-    const int width = contents.width() + faces::kMenuTextInset + faces::kMenuEndInset + kFieldPadding;
+    const int width = contents.width() + faces::menuTextInset(item) + faces::kMenuEndInset + kFieldPadding;
     return {std::max(width, kMinimumMenuWidth), kMenuItemHeight};
 }
 
