@@ -3,9 +3,11 @@
 #include "app/foundation/NotificationNames.h"
 #include "app/foundation/ZVLocalDefaultsConfig.h"
 #include "app/storage/ZVXKDBManager.h"
+#include "comm/statistics/LogManager.h"
 #include "platform/Notifications.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QSet>
 
@@ -21,6 +23,17 @@ ZVXKDBManager& database()
 void announce(const char* change, const OnlineMediaItemList& songs)
 {
     zv::notifications::post(change, QVariant::fromValue(songs));
+}
+
+/// The statistics line of a song whose download has ended in a whole file.
+void logDownload(const DownloadItemInfo& task)
+{
+    const MediaItemInfo& song = *task.mediaInfo()->itemInfo;
+    const QString text =
+        QStringLiteral("|NA:%1|AR:%2|AL:%3|F:%4|SIZE:%5|RID:%6")
+            .arg(song.title, song.artist, song.album, QFileInfo(song.source).suffix().toUpper(),
+                 QString::number(task.totalSize()), QString::number(static_cast<quint64>(song.persistentId)));
+    LogManager::GetInstance().Log({}, StatisticsAct::DownMusic, 0, true, {}, {}, text);
 }
 
 /// Takes the songs with the ids of `songs` out of the list, and gives them.
@@ -242,5 +255,6 @@ void ZVDataManager::finish(const DownloadItemPtr& task)
     announce(kDownloadingDeleteObject, {song});
     announce(kDownloadedAddObject, {song});
     zv::notifications::post(ZVDownloadFinish, QVariant::fromValue(task));
+    logDownload(*task);
     startWaitingTasks();
 }

@@ -1,6 +1,7 @@
 #include "app/foundation/NotificationNames.h"
 #include "app/foundation/ZVLocalDefaultsConfig.h"
 #include "app/library/DownloadFolder.h"
+#include "comm/statistics/LogManager.h"
 #include "platform/Files.h"
 #include "platform/Notifications.h"
 #include "tests/app/library/Songs.h"
@@ -86,8 +87,11 @@ TEST_F(DownloadsTest, AFinishedSongIsAnnouncedListedAcrossRestartsAndDeletedWith
                              kDownloadedDeleteObject})
         zv::notifications::observe(name, &observer, [&heard, name] { heard << name; });
 
+    LogManager::GetInstance().Start();
     lists().addDownloads({song, song});
     expectDownloaded(source());
+    const QString line = QString("|F:MP3|SIZE:%1|RID:%2|").arg(source().size()).arg(kSong);
+    EXPECT_TRUE(waitUntil([&] { return !service.statistics().filter("ACT:DOWN_MUSIC").filter(line).isEmpty(); }));
     lists().addDownloads({song});
     EXPECT_THAT(files(), ElementsAre("歌手-歌.mp3"));
     EXPECT_THAT(heard,
