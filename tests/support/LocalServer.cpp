@@ -124,8 +124,11 @@ void LocalServer::warmUp()
 {
     httplib::Client client(base_.chopped(1).toStdString());
     client.enable_server_certificate_verification(false);
-    if (!client.Get("/", {{"Range", "bytes=0-0"}}))
-        throw std::runtime_error("the server does not answer");
+    if (!client.Get("/", {{"Range", "bytes=0-0"}})) {
+        server_->stop();
+        thread_.join();
+        throw std::runtime_error("the local server does not answer");
+    }
     const std::scoped_lock lock(mutex_);
     warming_ = false;
 }

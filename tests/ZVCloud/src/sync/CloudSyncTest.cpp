@@ -216,6 +216,11 @@ struct Mishap {
     const char* reply = "";
 };
 
+void PrintTo(const Mishap& mishap, std::ostream* out)
+{
+    *out << mishap.name;
+}
+
 class CloudSyncMishap : public CloudSync, public testing::WithParamInterface<Mishap> {};
 
 // With some of these the service has done the work and only its answer is lost.
