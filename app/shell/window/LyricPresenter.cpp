@@ -93,6 +93,7 @@ void LyricPresenter::showDesktopWindow()
             hideDesktopLyricView();
             Q_EMIT closedByItsOwnButton();
         });
+        Q_EMIT desktopWindowMade(desktopLyric_->window());
     }
     desktopLyric_->window()->show();
 }

@@ -35,6 +35,8 @@ public:
 Q_SIGNALS:
     void buttonLit(bool lit);
     void closedByItsOwnButton();
+    /// The desktop lyric's window has been made; a click gives it the keyboard.
+    void desktopWindowMade(QWidget* window);
 
 private:
     void showDesktopWindow();

@@ -115,6 +115,8 @@ void ZVMainWindowController::connectMenu()
     bind(Command::Quit, this, [] { QCoreApplication::exit(); });
     new AuxiliaryWindows(menu_, this);
     menu_.addShortcutsTo(window_);
+    connect(&lyrics_, &LyricPresenter::desktopWindowMade, this,
+            [this](QWidget* window) { menu_.addShortcutsTo(*window); });
 }
 
 void ZVMainWindowController::addNotification()

@@ -56,6 +56,17 @@ TEST_F(LyricPresenterTest, EscapePutsTheSidePageAway)
     EXPECT_FALSE(isButtonLit());
 }
 
+TEST_F(LyricPresenterTest, TheKeysWorkWhileTheDesktopLyricHasTheKeyboard)
+{
+    chooseStyle(LyricStyle::Desktop);
+    click("btnLyric");
+    QWidget& lyric = control("desktopLyricWindow");
+    lyric.activateWindow(); // as a click on it does
+    ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &lyric; }));
+    QTest::keyClick(&lyric, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_TRUE(goes("desktopLyricWindow"));
+}
+
 TEST_F(LyricPresenterTest, FullScreenPutsAwayTheDesktopLyricButNotTheSidePage)
 {
     for (const LyricStyle style : {LyricStyle::Desktop, LyricStyle::InWindow}) {
