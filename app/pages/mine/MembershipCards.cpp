@@ -12,7 +12,8 @@ namespace {
 
 using namespace zv;
 
-constexpr QSize kCardSize{176, 48};
+constexpr int kCardHeight = 48;
+constexpr int kGrid = 4;
 constexpr int kGap = 8;
 constexpr int kPadding = 12;
 constexpr int kIconSide = 24;
@@ -35,7 +36,7 @@ QString stateText(const ZVMembershipInfo& membership)
 MembershipCards::MembershipCards(QWidget* parent) : QWidget(parent)
 {
     setObjectName("membershipCards");
-    setFixedHeight(kCardSize.height());
+    setFixedHeight(kCardHeight);
 }
 
 void MembershipCards::refresh()
@@ -54,11 +55,26 @@ void MembershipCards::refresh()
     update();
 }
 
+QList<QRect> MembershipCards::cardFrames() const
+{
+    QList<QRect> frames;
+    const auto count = static_cast<int>(cards_.size());
+    if (count == 0)
+        return frames;
+    const int gaps = (count - 1) * kGap;
+    const int share = (width() - gaps) / count / kGrid * kGrid;
+    for (int index = 0, x = 0; index < count; ++index, x += share + kGap)
+        frames.append({x, 0, index + 1 < count ? share : width() - x, kCardHeight});
+    return frames;
+}
+
 void MembershipCards::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    QRect box({}, kCardSize);
-    for (const Card& card : std::as_const(cards_)) {
+    const QList<QRect> frames = cardFrames();
+    for (qsizetype index = 0; index < cards_.size(); ++index) {
+        const Card& card = cards_.at(index);
+        const QRect& box = frames.at(index);
         paintRoundedBox(painter, box, theme::kRadius,
                         card.isActive ? theme::kAccentWash : theme::withAlpha(theme::kPage, kIdleCardOpacity),
                         card.isActive ? theme::kAccent : theme::kHairline);
@@ -67,11 +83,10 @@ void MembershipCards::paintEvent(QPaintEvent*)
 
         QRect line(0, box.height() / 2 - kLineHeight, 0, kLineHeight);
         line.setLeft(icon.x() + kIconSide + kPadding);
-        line.setRight(box.right());
+        line.setRight(box.right() - kPadding);
         paintText(painter, line, card.name, theme::font(theme::kFontBody, card.isActive ? QFont::Bold : QFont::Normal),
                   card.isActive ? theme::kTitle : theme::kTextSecondary);
         paintText(painter, line.translated(0, kLineHeight), card.state, theme::font(theme::kFontTiny),
                   card.isActive ? theme::kTextSecondary : theme::kTextMuted);
-        box.translate(kCardSize.width() + kGap, 0);
     }
 }

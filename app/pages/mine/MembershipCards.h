@@ -8,6 +8,8 @@ public:
     explicit MembershipCards(QWidget* parent = nullptr);
 
     void refresh();
+    /// The cards share the width, each on the 4 px grid, and the last one ends at the right edge.
+    [[nodiscard]] QList<QRect> cardFrames() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

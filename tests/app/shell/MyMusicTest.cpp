@@ -1,6 +1,8 @@
+#include "app/kit/Theme.h"
 #include "app/library/DownloadFolder.h"
 #include "app/library/ITunesLibrary.h"
 #include "app/pages/base/ZVViewController.h"
+#include "app/pages/mine/MembershipCards.h"
 #include "app/pages/mine/downloads/DownloadingTableView.h"
 #include "app/paid/ZVMusicFeeManager.h"
 #include "app/songs/row/SongColumns.h"
@@ -175,6 +177,19 @@ TEST_F(MyMusicTest, ThePersonalPageShowsMembershipsAndPurchasesOnceTheServiceAns
 
     click("btnDownloadAll");
     EXPECT_TRUE(waitUntil([] { return lists().isDownLoadedItem(landmark::kPurchaseSong); }));
+
+    // The cards reach the page's right margin at any width, and start on the grid.
+    const auto& cards = static_cast<const MembershipCards&>(control("membershipCards"));
+    const QWidget& page = control("personalPage");
+    for (const int width : {1040, 1330}) {
+        controller().window().resize(width, controller().window().height());
+        test::settle();
+        const QList<QRect> frames = cards.cardFrames();
+        ASSERT_EQ(frames.size(), 3);
+        EXPECT_EQ(cards.mapTo(&page, frames.last().topRight()).x() + 1, page.width() - zv::theme::kPageMargin);
+        for (const QRect& frame : frames)
+            EXPECT_EQ(cards.mapTo(&page, frame.topLeft()).x() % 4, 0) << width;
+    }
 }
 
 } // namespace
