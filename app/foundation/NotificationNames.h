@@ -34,8 +34,6 @@ inline constexpr char ZVDesktopLyricStyleChange[] = "ZVDesktopLyricStyleChange";
 inline constexpr char ZVNotificatonMyFavoriteState[] = "ZVNotificatonMyFavoriteState";
 
 // The recent and download lists.
-inline constexpr char ZVDownloadStartNotification[] = "ZVDownloadStartNotification";
-inline constexpr char ZVDownloadStopNotification[] = "ZVDownloadStopNotification";
 inline constexpr char kRecentObjectChange[] = "RecentObjectChange";
 inline constexpr char kDownloadedAddObject[] = "DownloadedAddObject";
 inline constexpr char kDownloadedDeleteObject[] = "DownloadedDeleteObject";
