@@ -50,6 +50,13 @@ QRect panelRect(QSize size, const QRect& anchor, const QRect& bounds, Popover::S
     return {QPoint(x, y), size};
 }
 
+/// The popovers that are open, whose watchers would each take the next Escape.
+QList<Popover*>& shownPopovers()
+{
+    static QList<Popover*> popovers;
+    return popovers;
+}
+
 } // namespace
 
 class Popover::Panel : public QWidget {
@@ -115,7 +122,10 @@ Popover::Popover(QWidget* content, Options options, QObject* parent)
     connect(&clicks_, &ClickWatcher::escapePressed, this, &Popover::dismiss);
 }
 
-Popover::~Popover() = default;
+Popover::~Popover()
+{
+    shownPopovers().removeOne(this);
+}
 
 void Popover::show(QWidget* anchor, const QRect& anchorRect)
 {
@@ -129,6 +139,7 @@ void Popover::show(QWidget* anchor, const QRect& anchorRect)
         return;
     focusBefore_ = host_->focusWidget();
     clicks_.setWatching(true);
+    shownPopovers().append(this);
     Q_EMIT shown();
 }
 
@@ -182,12 +193,21 @@ void Popover::dismiss()
 {
     if (!std::exchange(isShown_, false))
         return;
+    shownPopovers().removeOne(this);
     clicks_.setWatching(false);
     // Hiding would hand the focus to whichever control comes next, such as the search field.
     if (panel_->isAncestorOf(host_->focusWidget()))
         (focusBefore_ && !panel_->isAncestorOf(focusBefore_) ? focusBefore_ : host_)->setFocus();
     panel_->withdraw();
     Q_EMIT dismissed();
+}
+
+void Popover::dismissAllIn(const QWidget& window)
+{
+    for (Popover* popover : QList(shownPopovers())) {
+        if (popover->host_ == &window)
+            popover->dismiss();
+    }
 }
 
 void Popover::adoptHost(QWidget& host)

@@ -42,6 +42,8 @@ public:
     void show(QWidget* anchor, const QRect& anchorRect = {});
     void toggle(QWidget* anchor);
     void dismiss();
+    /// Closes every popover shown in that window, as something comes over all of it.
+    static void dismissAllIn(const QWidget& window);
 
     [[nodiscard]] bool isShown() const { return isShown_; }
     [[nodiscard]] QWidget* content() const { return content_; }

@@ -1,6 +1,7 @@
 #include "app/kit/overlays/Sheet.h"
 
 #include "app/kit/buttons/ZVButton.h"
+#include "app/kit/overlays/Popover.h"
 #include "app/kit/theme/Painting.h"
 
 #include <QKeyEvent>
@@ -59,6 +60,9 @@ void Sheet::open(QSize cardSize)
 {
     const QWidget* host = parentWidget();
     if (isHidden()) {
+        // What is open behind the veil can no longer be reached, and would take the Escape that closes the sheet.
+        if (host)
+            Popover::dismissAllIn(*host->window());
         focusBefore_ = host ? host->window()->focusWidget() : nullptr;
         const bool fits = host && host->size().expandedTo(cardSize) == host->size();
         setWindowFlags(fits ? Qt::Widget : Qt::Dialog);

@@ -2,6 +2,7 @@
 #include "app/kit/overlays/EaseBlankPageView.h"
 #include "app/kit/overlays/Floating.h"
 #include "app/kit/overlays/Popover.h"
+#include "app/kit/overlays/Sheet.h"
 #include "app/kit/overlays/Spinner.h"
 #include "app/kit/overlays/ZVHudAlert.h"
 #include "app/kit/overlays/ZVHudAlertWindow.h"
@@ -140,6 +141,30 @@ TEST_F(Popovers, WhatClosesItStillReachesItsTargetExceptEscape)
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_FALSE(popover.isShown());
     EXPECT_TRUE(window.keys.isEmpty());
+}
+
+TEST_F(Popovers, ASheetClosesThoseBehindItsVeilAndOneEscapeClosesIt)
+{
+    popover.show(&button);
+    zv::Sheet sheet("sheet", "表单", &window);
+    QSignalSpy closing(&sheet, &zv::Sheet::closeRequested);
+    auto* panel = sheet.add<QWidget>();
+    sheet.showPanel(panel, {300, 200});
+    EXPECT_FALSE(popover.isShown());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(closing.size(), 1);
+
+    // One opened on the sheet comes first.
+    auto& field = *new QLineEdit(panel);
+    field.setGeometry(10, 10, 200, 30);
+    field.show();
+    field.setFocus();
+    popover.show(&field);
+    QTest::keyClick(&field, Qt::Key_Escape);
+    EXPECT_FALSE(popover.isShown());
+    EXPECT_EQ(closing.size(), 1);
+    QTest::keyClick(&field, Qt::Key_Escape);
+    EXPECT_EQ(closing.size(), 2);
 }
 
 TEST_F(Popovers, TheKeyboardStaysWhereItWas)
