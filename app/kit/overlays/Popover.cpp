@@ -233,7 +233,9 @@ bool Popover::eventFilter(QObject*, QEvent* event)
     if (!isShown_)
         return false;
     const QEvent::Type type = event->type();
-    if (type == QEvent::Move || type == QEvent::Resize || (type == QEvent::WindowDeactivate && panel_->isWindow()))
+    // A dialog over the window leaves the panel out of reach, and the first Escape meant for the dialog would close it.
+    if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowBlocked ||
+        (type == QEvent::WindowDeactivate && panel_->isWindow()))
         dismiss();
     else if (type == QEvent::Hide) // later, since a window also hides while it is being destroyed
         postToMain(this, [this] {

@@ -9,6 +9,7 @@
 #include "app/kit/views/ZVMaskView.h"
 #include "tests/app/kit/KitTest.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -165,6 +166,19 @@ TEST_F(Popovers, ASheetClosesThoseBehindItsVeilAndOneEscapeClosesIt)
     EXPECT_EQ(closing.size(), 1);
     QTest::keyClick(&field, Qt::Key_Escape);
     EXPECT_EQ(closing.size(), 2);
+}
+
+TEST_F(Popovers, ADialogOverTheWindowClosesItAndGetsTheFirstEscape)
+{
+    popover.show(&button);
+    QDialog dialog(&window);
+    QSignalSpy rejected(&dialog, &QDialog::rejected);
+    dialog.setModal(true);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_FALSE(popover.isShown());
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_EQ(rejected.size(), 1);
 }
 
 TEST_F(Popovers, TheKeyboardStaysWhereItWas)
