@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kMostTransfers = 6;
 constexpr int kDownloadsBetweenTrims = 200;
-constexpr qint64 kDiskLimit = 200 << 20;
 
 QString memoryKey(const QString& address, QSize pixelSize)
 {
@@ -56,6 +55,12 @@ void ImageLoader::loadFile(const QString& path, QSize pixelSize, Callback<QImage
     runInBackground([=] { done(decoded(readFile(path).value_or(QByteArray()), pixelSize)); });
 }
 
+void ImageLoader::setDiskLimit(qint64 bytes)
+{
+    if (std::exchange(diskLimit_, bytes) > bytes)
+        runInBackground([disk = disk_, bytes] { disk.trim(bytes); });
+}
+
 QImage ImageLoader::cached(const QString& address, QSize pixelSize)
 {
     const QImage* image = memory_.object(memoryKey(address, pixelSize));
@@ -78,7 +83,7 @@ void ImageLoader::downloadNext()
             continue;
         }
         if (downloads_++ % kDownloadsBetweenTrims == 0)
-            runInBackground([disk = disk_] { disk.trim(kDiskLimit); });
+            runInBackground([disk = disk_, limit = diskLimit_] { disk.trim(limit); });
         ++transfers_;
         http::fetch({.url = address}, {this, [this, address](const http::Reply& reply) {
                                            --transfers_;

@@ -36,6 +36,9 @@ public:
     void clearMemory() { memory_.clear(); }
 
     [[nodiscard]] const ImageDiskCache& diskCache() const { return disk_; }
+    /// The pictures on disk are trimmed to this, now when it is lowered and then from time to time as they come.
+    void setDiskLimit(qint64 bytes);
+    [[nodiscard]] qint64 diskLimit() const { return diskLimit_; }
 
 private:
     enum class Origin { Disk, Network };
@@ -52,6 +55,7 @@ private:
 
     QCache<QString, QImage> memory_{kDefaultMemoryLimit};
     ImageDiskCache disk_;
+    qint64 diskLimit_ = qint64(200) << 20;
     QHash<QString, std::vector<Waiter>> waiters_;
     QStringList queue_;
     int transfers_ = 0;

@@ -2,11 +2,13 @@
 
 #include "app/account/ZVPlayTotalMgr.h"
 #include "app/account/popover/ZVUserEditViewController.h"
+#include "app/foundation/ZVLocalDefaultsConfig.h"
 #include "app/library/ZVDataManager.h"
 #include "app/playback/PlaybackHooks.h"
 #include "app/playback/ZVMusicPlayer.h"
 #include "fee/SongRights.h"
 #include "fee/ZVMusicFeeUserManager.h"
+#include "platform/image/ImageLoader.h"
 
 namespace zv {
 namespace {
@@ -33,12 +35,23 @@ void connectMembership()
     ZVUserEditViewController::shareView().setVipBadgeSource([&membership] { return membership.badgeImageName(); });
 }
 
+/// The listener's cache limit bounds the pictures, which are nearly all that the caches hold.
+void connectCacheLimit()
+{
+    ZVLocalDefaultsConfig& settings = ZVLocalDefaultsConfig::defaultLocalDefaultsConfig();
+    ImageLoader& pictures = ImageLoader::sharedImageLoader();
+    const auto apply = [&pictures](qint64 megabytes) { pictures.setDiskLimit(megabytes << 20); };
+    apply(settings.cachesValuesInMBytes());
+    QObject::connect(&settings, &ZVLocalDefaultsConfig::cachesValuesInMBytesChanged, &pictures, apply);
+}
+
 } // namespace
 
 void connectRooms()
 {
     connectPlayback();
     connectMembership();
+    connectCacheLimit();
 }
 
 } // namespace zv

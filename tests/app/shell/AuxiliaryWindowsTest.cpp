@@ -2,7 +2,7 @@
 #include "app/kit/text/Label.h"
 #include "comm/appinfo/CAppInfo.h"
 #include "platform/Files.h"
-#include "platform/image/ImageDiskCache.h"
+#include "platform/image/ImageLoader.h"
 #include "tests/app/playback/PlaybackFixture.h"
 #include "tests/app/shell/ClientTest.h"
 #include "tests/support/Browser.h"
@@ -26,6 +26,9 @@ protected:
     static void tick(const QString& box) { test::pointer::click(control(box), QPoint(8, control(box).height() / 2)); }
     static QString message() { return control<QPlainTextEdit>("txtMessage").toPlainText(); }
 
+    /// What the pictures on disk are trimmed to, in megabytes.
+    static qint64 pictureLimit() { return zv::ImageLoader::sharedImageLoader().diskLimit() >> 20; }
+
     static void send(const QString& message)
     {
         control<QPlainTextEdit>("txtMessage").setPlainText(message);
@@ -39,11 +42,13 @@ TEST_F(AuxiliaryWindowsTest, PreferencesAreAnnouncedOnceAndSurviveARestart)
     const QStringList chosen{"codeMatrixListen0", "codeMatrixDownload3", "codeMatrixLyric1"};
     choose(Command::Preferences);
     EXPECT_EQ(text("txtSldValue"), "512M");
+    EXPECT_EQ(pictureLimit(), 512);
     for (const QString& box : chosen + chosen)
         tick(box);
     tick("btnShowNotification");
     test::pointer::click(control("sldCaches"), control("sldCaches").rect().topRight());
     EXPECT_EQ(text("txtSldValue"), "4.0G");
+    EXPECT_EQ(pictureLimit(), 4096);
     EXPECT_EQ(downloadChanges.size(), 1);
     EXPECT_EQ(lyricChanges.size(), 1);
 
@@ -51,6 +56,7 @@ TEST_F(AuxiliaryWindowsTest, PreferencesAreAnnouncedOnceAndSurviveARestart)
     EXPECT_EQ(settings().playbackAudioQuality(), 1);
     EXPECT_EQ(settings().downloadAudioQuality(), 8);
     EXPECT_EQ(settings().lyricStyle(), LyricStyle::InWindow);
+    EXPECT_EQ(pictureLimit(), 4096);
     choose(Command::Preferences);
     for (const QString& box : chosen)
         EXPECT_TRUE(control<QAbstractButton>(box).isChecked());

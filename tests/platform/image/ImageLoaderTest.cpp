@@ -4,6 +4,7 @@
 #include "tests/support/Wait.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <gmock/gmock.h>
 
 namespace {
@@ -84,6 +85,10 @@ TEST_F(ImageLoading, BothCachesStayWithinTheirLimits)
     disk.trim(2 * oldest.size());
     EXPECT_FALSE(disk.read(server.url("b")));
     EXPECT_TRUE(disk.read(server.url("a")) && disk.read(server.url("c")));
+
+    // A lower limit takes effect at once, not only at the next downloads.
+    loader().setDiskLimit(oldest.size());
+    EXPECT_TRUE(test::waitUntil([&] { return QDir(disk.folder()).entryList(QDir::Files).size() == 1; }));
 }
 
 TEST_F(ImageLoading, PicturesThatNobodyWaitsForAreNotFetched)
