@@ -1,5 +1,6 @@
 #include "app/account/LoginManager.h"
 #include "app/kit/overlays/Spinner.h"
+#include "platform/image/ImageLoader.h"
 #include "tests/app/shell/ClientTest.h"
 #include "tests/robustness/Walker.h"
 #include "tests/support/Browser.h"
@@ -22,17 +23,39 @@ namespace {
 
 constexpr int kStepsPerLeg = 100;
 constexpr int kLegsOfTheShortForm = 4;
+constexpr int kLegsOfAThirdToTell = 10;
 constexpr int kSecondsForOneStep = 120;
 constexpr auto kPauseBetweenSteps = 15ms;
 
+/// The heap without the pictures of the image cache. Over a long walk they fill it up to its bound, which its own test
+/// checks, and that rise would hide a slower one of all the rest.
 double heapMegabytes()
 {
 #ifdef __SANITIZE_ADDRESS__
-    return double(__sanitizer_get_current_allocated_bytes()) / (1 << 20);
+    const auto bytes = qsizetype(__sanitizer_get_current_allocated_bytes());
 #else
-    return double(mallinfo2().uordblks + mallinfo2().hblkhd) / (1 << 20);
+    const auto bytes = qsizetype(mallinfo2().uordblks + mallinfo2().hblkhd);
 #endif
+    return double(bytes - zv::ImageLoader::sharedImageLoader().memoryUsed()) / (1 << 20);
 }
+
+/// Caches fill, and each kind of page is made once, in the first third of the walk. After it the readings must stay
+/// level: the lowest of the last third may stand at most `slack` above the lowest of the second, so that growth of more
+/// than `slack` in a third fails however long the walk. The lowest, since a reading taken while some big page is shown
+/// stands above the others. Too short a walk tells nothing.
+std::optional<bool> levelsOff(const char* what, const QList<double>& readings, double slack)
+{
+    const qsizetype third = readings.size() / 3;
+    if (third < kLegsOfAThirdToTell)
+        return std::nullopt;
+    const double middle = std::ranges::min(readings.sliced(third, third));
+    const double last = std::ranges::min(readings.last(third));
+    std::cout << what << ": " << middle << " in the second third, " << last << " in the last\n";
+    return last <= middle + slack;
+}
+
+constexpr double kMegabytesSlack = 5;
+constexpr double kWidgetsSlack = 250;
 
 /// The sound server is there before the client starts.
 struct WithSound {
@@ -115,18 +138,6 @@ protected:
         return places;
     }
 
-    /// Caches fill during the first third. The lowest reading of the last must not stand far above that of the second.
-    static void expectLevel(const char* what, const QList<double>& readings, double slack)
-    {
-        const qsizetype third = readings.size() / 3;
-        if (third < kLegsOfTheShortForm)
-            return;
-        const double middle = std::ranges::min(readings.sliced(third, third));
-        const double last = std::ranges::min(readings.last(third));
-        std::cout << what << ": " << middle << " in the second third, " << last << " in the last\n";
-        EXPECT_LT(last, 1.15 * middle + slack) << what;
-    }
-
     const test::Browser browser;
     test::Dice dice;
     test::Walker walker{dice};
@@ -163,8 +174,22 @@ TEST_F(RandomWalkTest, NothingCrashesHangsSpinsForEverOrGrows)
         widgets << double(QApplication::allWidgets().size());
     }
     std::cout << widgets.size() * kStepsPerLeg << " steps\n";
-    expectLevel("megabytes", megabytes, 10);
-    expectLevel("widgets", widgets, 300);
+    EXPECT_NE(levelsOff("megabytes", megabytes, kMegabytesSlack), false) << "the heap grows";
+    EXPECT_NE(levelsOff("widgets", widgets, kWidgetsSlack), false) << "widgets pile up";
+}
+
+TEST(LevelCheck, LetsCachesFillAndCatchesSteadyGrowth)
+{
+    const auto walk = [](const std::function<double(int)>& reading) {
+        QList<double> readings;
+        for (int leg = 0; leg < 60; ++leg)
+            readings << reading(leg) + (leg % 7 == 3 ? 9 : leg % 2); // some legs end on a big page
+        return levelsOff("readings", readings, kMegabytesSlack);
+    };
+    EXPECT_EQ(walk([](int) { return 30; }), true);
+    EXPECT_EQ(walk([](int leg) { return 10 + 2 * std::min(leg, 20); }), true);
+    EXPECT_EQ(walk([](int leg) { return 30 + 0.4 * leg; }), false);
+    EXPECT_EQ(levelsOff("readings", QList<double>(29, 30), kMegabytesSlack), std::nullopt);
 }
 
 } // namespace

@@ -35,6 +35,30 @@ QList<QWidget*> shownWindows()
     return windows;
 }
 
+/// Whether the widget is one that the walk keeps away from, or lies inside one.
+bool isAvoided(const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (kAvoided.contains(widget->objectName()))
+            return true;
+    }
+    return false;
+}
+
+/// QTest::keyClick also presses and releases the modifier, around the key and with the events handled between, and so
+/// may still send to a window that the key has closed. A shortcut needs no more than the key event's own modifiers.
+void clickKey(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    const QPointer<QWindow> target = window ? window : QGuiApplication::focusWindow();
+    const char ascii = QTest::keyToAscii(key);
+    for (const bool isPress : {true, false}) {
+        if (!target)
+            return;
+        QTest::simulateEvent(target, isPress, key, modifiers, ascii ? QString(QChar::fromLatin1(ascii)) : QString(),
+                             false);
+    }
+}
+
 bool isControl(const QWidget* widget)
 {
     return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
@@ -91,7 +115,7 @@ std::optional<Walker::Target> Walker::aim(QWidget& window, const char* gesture)
         control->mapTo(&window, area.topLeft() + QPoint(dice_.below(area.width()), dice_.below(area.height())));
 
     const QWidget* hit = window.childAt(point);
-    if (hit && kAvoided.contains(hit->objectName()))
+    if (isAvoided(hit))
         return std::nullopt;
     qCDebug(zv::trace) << "walk:" << gesture << point << "of" << &window << "on" << hit;
     return Target{window.windowHandle(), point};
@@ -102,10 +126,14 @@ void Walker::click(QWidget& window, Qt::MouseButton button, int times)
     const auto target = aim(window, button == Qt::RightButton ? "right click" : times == 2 ? "double click" : "click");
     if (!target)
         return;
+    const QPointer<QWidget> shown = &window;
     QTest::mouseMove(target->window, target->point);
-    // The window may be gone after any one of the events.
+    // The window may be gone after any one of the events, and the first click may bring an avoided control under the
+    // second.
     for (int event = 0; event < 2 * times && target->window; ++event) {
         const bool isSecondPress = event == 2;
+        if (isSecondPress && (!shown || isAvoided(shown->childAt(target->point))))
+            return;
         if (isSecondPress)
             QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
         QTest::mouseEvent(event % 2 == 0 ? QTest::MousePress : QTest::MouseRelease, target->window, button, {},
@@ -141,8 +169,11 @@ void Walker::turnWheel(QWidget& window)
 void Walker::pressKey(QWidget& window)
 {
     const auto [key, modifier] = dice_.pick(kKeys);
+    // Tab reaches the avoided buttons too, and Space would press them.
+    if (isAvoided(window.focusWidget()))
+        return;
     qCDebug(zv::trace) << "walk:" << key << modifier << "in" << &window;
-    QTest::keyClick(window.windowHandle(), key, modifier);
+    clickKey(window.windowHandle(), key, modifier);
 }
 
 void Walker::type(QWidget& window)
@@ -159,7 +190,7 @@ void Walker::type(QWidget& window)
     field->selectAll();
     QApplication::sendEvent(field, &event);
     if (dice_.oneIn(2))
-        QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+        clickKey(window.windowHandle(), Qt::Key_Return, Qt::NoModifier);
 }
 
 } // namespace test
