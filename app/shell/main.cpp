@@ -9,7 +9,7 @@ int main(int argc, char** argv)
     if (lock.isAnotherInstanceRunning())
         return 0;
 
-    ZVApplication::prepare();
+    ZVApplication::preferX11();
     const ZVApplication application(argc, argv);
     zv::quitOnTerminationSignals();
     const AppDelegate delegate;

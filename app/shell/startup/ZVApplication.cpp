@@ -13,11 +13,8 @@ ZVApplication::ZVApplication(int& argc, char** argv) : QApplication(argc, argv)
     setQuitOnLastWindowClosed(false);
 }
 
-void ZVApplication::prepare()
+void ZVApplication::preferX11()
 {
     if (!qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
-    // The web view is loaded as a module long after the start, and can share the windows' contexts only if they
-    // were made shareable from the first.
-    setAttribute(Qt::AA_ShareOpenGLContexts);
 }

@@ -7,7 +7,7 @@ class ZVApplication : public QApplication {
 public:
     ZVApplication(int& argc, char** argv);
 
-    /// Call before making the application. Prefers X11, since the desktop lyric and the mini player place themselves
-    /// and stay on top, which Wayland forbids; a platform that the user chose is respected.
-    static void prepare();
+    /// The desktop lyric and the mini player place themselves and stay on top, which Wayland forbids. Call before
+    /// making the application; a platform that the user chose is respected.
+    static void preferX11();
 };
