@@ -74,7 +74,9 @@ private:
 QString versionLine()
 {
     const CAppInfo& info = CAppInfo::GetInstance();
-    return QString("%1 for Mac %2(%3)").arg(kProductName, info.GetVersionString(), QString::number(info.GetVersion()));
+    // The desktop that the product is built for stands between its name and its version.
+    return QString("%1 for Linux %2(%3)")
+        .arg(kProductName, info.GetVersionString(), QString::number(info.GetVersion()));
 }
 
 } // namespace

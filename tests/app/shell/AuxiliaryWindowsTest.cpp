@@ -106,7 +106,7 @@ TEST_F(AuxiliaryWindowsTest, AboutLeadsToPagesThatExist)
 {
     const test::Browser browser;
     choose(Command::About);
-    EXPECT_THAT(text("txtVersion").toStdString(), testing::MatchesRegex(R"(Zeva音乐 for Mac [0-9.]+\([0-9]+\))"));
+    EXPECT_THAT(text("txtVersion").toStdString(), testing::MatchesRegex(R"(Zeva音乐 for Linux [0-9.]+\([0-9]+\))"));
     for (const char* link : {"btnIphone", "btnIpad", "btnAndroid", "btnWP", "btnText"})
         test::click(link);
     EXPECT_EQ(QSet(browser.opened.begin(), browser.opened.end()).size(), 5);
