@@ -64,6 +64,12 @@ void Easy::setConnection(const Request& request)
     set(CURLOPT_DNS_CACHE_TIMEOUT, kDnsCacheSeconds);
     set(CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
     set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout.count()));
+    // A byte now and then keeps the silence time-out away; the speed is what shows that a reply has stalled.
+    if (request.silenceTimeout > std::chrono::milliseconds::zero() && request.slowestBytesPerSecond > 0) {
+        set(CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(request.slowestBytesPerSecond));
+        set(CURLOPT_LOW_SPEED_TIME,
+            static_cast<long>(std::chrono::ceil<std::chrono::seconds>(request.silenceTimeout).count()));
+    }
     // libcurl sends a request again when a reused connection dies under it, and a POST must not act twice.
     const bool posts = request.method == Method::Post || !request.uploadFile.isEmpty() || !request.form.isEmpty();
     set(CURLOPT_FRESH_CONNECT, long{posts || !request.reuseConnection});

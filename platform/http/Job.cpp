@@ -145,13 +145,22 @@ bool Job::receiveHeaderLine(const QByteArray& line)
 
 bool Job::receiveData(const QByteArray& chunk)
 {
-    return announceHead() && (chunk.isEmpty() || tell(&Listener::onData, chunk));
+    received_ += chunk.size();
+    return announceHead() && fits(received_) && (chunk.isEmpty() || tell(&Listener::onData, chunk));
 }
 
 /// Only a body, or the end, shows that a head was the last one.
 bool Job::announceHead()
 {
-    return std::exchange(headAnnounced_, true) || tell(&Listener::onHead, head_);
+    return std::exchange(headAnnounced_, true) || (fits(head_.contentLength) && tell(&Listener::onHead, head_));
+}
+
+bool Job::fits(qint64 bodyLength)
+{
+    if (request_.largestBody <= 0 || bodyLength <= request_.largestBody)
+        return true;
+    abortReason_ = Error{kTooLarge, "the reply is larger than " + QString::number(request_.largestBody) + " bytes"};
+    return false;
 }
 
 void Job::finish(CURLcode result)

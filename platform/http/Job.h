@@ -43,6 +43,8 @@ private:
     bool receiveHeaderLine(const QByteArray& line);
     bool receiveData(const QByteArray& chunk);
     bool announceHead();
+    /// False, with the reason kept, when a body of this length is more than the request takes.
+    bool fits(qint64 bodyLength);
     void noteActivity() { lastActivity_ = std::chrono::steady_clock::now(); }
     void wakeTransport() const;
 
@@ -62,6 +64,7 @@ private:
     std::optional<Error> abortReason_;
     Time lastActivity_;
     qint64 sent_ = 0;
+    qint64 received_ = 0;
     bool headAnnounced_ = false;
     bool paused_ = false;
 };

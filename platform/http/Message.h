@@ -23,6 +23,7 @@ enum ErrorCode : int {
     kNotConnected = -1009,
     kBadResponse = -1011,
     kCannotReadFile = -1100,
+    kTooLarge = -1103,
     kSecureConnectionFailed = -1200,
     kCertificateUntrusted = -1202,
     kCannotWriteFile = -3003,
@@ -50,6 +51,14 @@ struct FormPart {
     QByteArray mimeType = {};
 };
 
+/// A reply is kept whole in memory until it is read, so one that a service sends wrong or on purpose could exhaust it.
+/// Readers that expect more or less say so in Request::largestBody.
+constexpr qint64 kLargestBodyByDefault = qint64(1) << 20;
+
+/// Slower than this for a whole silence time-out, a transfer counts as silent: a reply that trickles a byte at a time
+/// would otherwise keep its page waiting for hours. Far below the slowest network that can play a song.
+constexpr qint64 kSlowestBytesPerSecond = 64;
+
 /// What to send. Redirects are followed, peers are verified, and no cookies are kept.
 struct Request {
     /// http or https. Sent as it stands, except that blanks, control and non-ASCII bytes are percent-escaped.
@@ -62,8 +71,13 @@ struct Request {
     /// When not empty, the request is a multipart POST.
     QList<FormPart> form = {};
     Headers headers = {};
-    /// The longest time in which no byte moves; zero waits for ever. There is no limit on the total time.
+    /// The longest time in which no byte moves, or in which fewer than `slowestBytesPerSecond` do; zero waits for
+    /// ever. There is no limit on the total time.
     std::chrono::milliseconds silenceTimeout = std::chrono::seconds(15);
+    qint64 slowestBytesPerSecond = kSlowestBytesPerSecond;
+    /// The most body bytes taken, once inflated; a longer reply ends with kTooLarge before more arrives. Zero takes
+    /// any length, for bodies that the listener writes away rather than keeps.
+    qint64 largestBody = kLargestBodyByDefault;
     /// Zero leaves connecting to `silenceTimeout`.
     std::chrono::milliseconds connectTimeout = {};
     /// "host:port" of an HTTP proxy, or empty for the desktop's own.

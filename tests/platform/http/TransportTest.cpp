@@ -88,18 +88,54 @@ TEST(Transport, NamesEachKindOfFailure)
     EXPECT_TRUE(untrusted.requests().isEmpty());
 }
 
-TEST(Transport, TimesOutOnSilenceButNotOnASlowReply)
+/// A body of `length` bytes, one every `pause`.
+LocalServer::Handler trickling(size_t length, std::chrono::milliseconds pause)
 {
-    LocalServer slow([](const auto&, httplib::Response& response) {
-        response.set_content_provider(30, "audio/mpeg", [](size_t, size_t, httplib::DataSink& sink) {
-            std::this_thread::sleep_for(25ms);
+    return [=](const auto&, httplib::Response& response) {
+        response.set_content_provider(length, "audio/mpeg", [pause](size_t, size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(pause);
             return sink.write("x", 1);
         });
-    });
-    EXPECT_EQ(errorCode({.url = slow.url(), .silenceTimeout = 500ms}), 0);
+    };
+}
+
+TEST(Transport, TimesOutOnSilenceAndOnATrickleButNotOnASlowReply)
+{
+    LocalServer slow(trickling(30, 25ms));
+    EXPECT_EQ(errorCode({.url = slow.url(), .silenceTimeout = 500ms, .slowestBytesPerSecond = 10}), 0);
+
+    // Each byte comes well inside the silence time-out, but too few come in a second.
+    LocalServer trickle(trickling(1000, 200ms));
+    QElapsedTimer stopwatch;
+    stopwatch.start();
+    EXPECT_EQ(errorCode({.url = trickle.url(), .silenceTimeout = 1s, .slowestBytesPerSecond = 100}), kTimedOut);
+    EXPECT_LT(stopwatch.elapsed(), 10'000);
 
     LocalServer stalled([&](const auto&, auto& response) { stalled.stallMidway(response, "0123456789", 4); });
     EXPECT_EQ(errorCode({.url = stalled.url(), .silenceTimeout = 50ms}), kTimedOut);
+}
+
+TEST(Transport, RefusesABodyLargerThanTheRequestTakes)
+{
+    const std::string text(100'000, 'z');
+    LocalServer server([&](const httplib::Request& request, httplib::Response& response) {
+        if (request.path == "/chunked") {
+            response.set_chunked_content_provider("text/plain", [&](size_t offset, httplib::DataSink& sink) {
+                return offset < text.size() ? sink.write(text.data(), 10'000) : (sink.done(), true);
+            });
+        } else {
+            // Compressed on the way, so only the inflated length can tell.
+            response.set_content(text, request.path == "/plain" ? "audio/mpeg" : "text/plain");
+        }
+    });
+
+    const std::pair<const char*, qint64> cases[] = {{"plain", 99'999}, {"chunked", 99'999}, {"inflated", 99'999}};
+    for (const auto& [path, largest] : cases) {
+        EXPECT_EQ(errorCode({.url = server.url(path), .largestBody = largest}), kTooLarge) << path;
+        const Reply whole = fetchAndWait({.url = server.url(path), .largestBody = largest + 1});
+        EXPECT_EQ(whole.body.size(), text.size()) << path;
+    }
+    EXPECT_EQ(fetchAndWait({.url = server.url("chunked"), .largestBody = 0}).body.size(), text.size());
 }
 
 TEST(Transport, APausedTransferWaitsAndACancelledOneIsNeverHeardOf)
