@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/account/LoginMethod.h"
+#include "comm/request/ReplyLimits.h"
 #include "comm/request/ZVRequest.h"
 
 #include <QJsonObject>
@@ -29,6 +30,7 @@ public:
     [[nodiscard]] static QString passwordForm(const QString& password);
 
     std::optional<QString> buildURL() const override;
+    qint64 largestReply() const override { return zv::limits::kAccountReply; }
 
 private:
     [[nodiscard]] Parameters withCommonParameters() const;

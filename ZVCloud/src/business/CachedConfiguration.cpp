@@ -1,6 +1,7 @@
 #include "business/CachedConfiguration.h"
 
 #include "comm/appinfo/CAppInfo.h"
+#include "comm/request/ReplyLimits.h"
 #include "comm/service/BusinessRequestPublicParam.h"
 #include "platform/Clock.h"
 #include "platform/PropertyList.h"
@@ -37,7 +38,9 @@ void CachedConfiguration::fetchUnlessValid()
                 zv::plist::write(path_, QVariantMap{{"time", zv::Clock::secondsSinceEpoch()}, {"reply", reply.body}});
     };
     const QString address = zv::serviceAddress("mobile") + "MobileAdServer/" + operation_;
-    zv::http::fetch({.url = BusinessRequestPublicParam::bulidURLStingWithBaseString(address)}, {this, keep});
+    zv::http::fetch({.url = BusinessRequestPublicParam::bulidURLStingWithBaseString(address),
+                     .largestBody = zv::limits::kConfiguration},
+                    {this, keep});
 }
 
 QVariantMap CachedConfiguration::stored() const

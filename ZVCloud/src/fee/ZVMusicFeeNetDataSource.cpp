@@ -2,6 +2,7 @@
 
 #include "comm/appinfo/AppQuery.h"
 #include "comm/request/QueryText.h"
+#include "comm/request/ReplyLimits.h"
 #include "comm/request/RequestIdentity.h"
 #include "dbmgr/ZVDBService/ZVDaoMusicFeeFlagService.h"
 #include "fee/FeeReplies.h"
@@ -102,6 +103,7 @@ void ZVMusicFeeNetDataSource::post(const QString& path, const QString& form,
     zv::http::fetch({.url = zv::serviceAddress("pay") + path,
                      .method = zv::http::Method::Post,
                      .body = form.toUtf8(),
-                     .silenceTimeout = kLongestSilence},
+                     .silenceTimeout = kLongestSilence,
+                     .largestBody = zv::limits::kAccountReply},
                     {this, read});
 }

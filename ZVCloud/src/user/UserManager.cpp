@@ -1,6 +1,7 @@
 #include "user/UserManager.h"
 
 #include "comm/corehttp/CHttpTask.h"
+#include "comm/request/ReplyLimits.h"
 #include "comm/request/RequestIdentity.h"
 #include "dbmgr/ZVDBService/ZVDBUserService.h"
 #include "user/AccountProtocol.h"
@@ -14,7 +15,9 @@ constexpr std::chrono::seconds kAutoLoginPatience{2 * kConnectSeconds};
 
 std::shared_ptr<CHttpTask> taskFor(const QString& address, ZVHttpDelegate* delegate)
 {
-    auto task = CHttpTask::Create(CHttpRequest::Create(address), delegate);
+    const auto request = CHttpRequest::Create(address);
+    request->SetLargestReply(zv::limits::kAccountReply);
+    auto task = CHttpTask::Create(request, delegate);
     task->SetConnectTimeout(kConnectSeconds);
     return task;
 }

@@ -9,6 +9,7 @@
 #include "catalogue/parser/OnlineDataParser.h"
 #include "catalogue/source/OnlineDataSource.h"
 #include "comm/netrequest/ZVNetRequestHelper.h"
+#include "comm/request/ReplyLimits.h"
 #include "platform/Notifications.h"
 #include "platform/ServiceSettings.h"
 #include "user/CUserInfoManager.h"
@@ -22,6 +23,8 @@ constexpr char kNewMusicLabel[] = "最新音乐";
 constexpr int kBatchSize = 4;
 constexpr int kMostPersonal = 8;
 constexpr int kMostStations = 5;
+/// The carousel's page dots, 18 px apart, stay inside its 810 px width for up to 45 banners.
+constexpr int kMostBanners = 45;
 constexpr int kSongListsPerLoad = 20;
 constexpr int kNewRecommendCount = 50;
 
@@ -102,11 +105,12 @@ void ZVRecommendViewController::sendNetworkRequestBanner()
         const QJsonObject banners = root["data"]["focusPicture"].toObject();
         if (banners["list"].toArray().isEmpty())
             return observeSemaphoreChange(ViewState::Empty);
-        takeSection(kBanners, OnlineDataParser::parseDataFromJSON(banners), -1);
+        takeSection(kBanners, OnlineDataParser::parseDataFromJSON(banners), kMostBanners);
         observeSemaphoreChange(ViewState::Content);
     };
     ZVNetRequestHelper::shareRequestHelper().startRequestWithUrlJsonDictionary(
-        zv::serviceAddress("web") + "pc/index/focusPictures", {}, {this, batch_.also(take)});
+        zv::serviceAddress("web") + "pc/index/focusPictures", {.largestReply = zv::limits::kBannerList},
+        {this, batch_.also(take)});
 }
 
 void ZVRecommendViewController::sendNetworkRequestNewRecommend()

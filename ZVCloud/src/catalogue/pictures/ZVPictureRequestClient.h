@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comm/request/ReplyLimits.h"
 #include "comm/request/RequestRecords.h"
 #include "comm/request/ZVRequest.h"
 
@@ -11,6 +12,10 @@ public:
 
     /// The address of the first stage.
     std::optional<QString> buildURL() const override;
+    qint64 largestReply() const override
+    {
+        return stage_ == Stage::Address ? zv::limits::kSongDetails : zv::limits::kPicture;
+    }
 
 private:
     enum class Stage { Address, Picture };

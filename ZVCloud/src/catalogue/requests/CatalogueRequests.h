@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/source/LoadParameters.h"
+#include "comm/request/ReplyLimits.h"
 #include "comm/request/ZVRequest.h"
 
 /// One page of search results of one kind.
@@ -11,6 +12,7 @@ public:
     {}
 
     std::optional<QString> buildURL() const override;
+    qint64 largestReply() const override { return zv::limits::kSearchPage; }
 
     int countPerPage = 0; ///< 0 stands for the service's usual page
 
@@ -26,6 +28,7 @@ public:
     {}
 
     std::optional<QString> buildURL() const override;
+    qint64 largestReply() const override { return zv::limits::kSearchPage; }
 
 private:
     SearchTipsReqPara param_;
@@ -39,6 +42,7 @@ public:
     {}
 
     std::optional<QString> buildURL() const override;
+    qint64 largestReply() const override { return zv::limits::kSearchPage; }
 
 private:
     RadioRequestParameter param_;
@@ -52,6 +56,7 @@ public:
     {}
 
     std::optional<QString> buildURL() const override;
+    qint64 largestReply() const override { return zv::limits::kCataloguePage; }
 
 private:
     DetailedInfoReq param_;
@@ -63,6 +68,7 @@ public:
     ZVRecommendRequest(Completion completion, QString id) : ZVRequest(std::move(completion)), id_(std::move(id)) {}
 
     std::optional<QString> buildURL() const override;
+    qint64 largestReply() const override { return zv::limits::kSongDetails; }
 
 private:
     QString id_;

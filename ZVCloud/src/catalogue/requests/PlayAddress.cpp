@@ -5,6 +5,7 @@
 #include "comm/cipher/RequestCipher.h"
 #include "comm/coding/Gb18030.h"
 #include "comm/request/QueryText.h"
+#include "comm/request/ReplyLimits.h"
 #include "platform/Log.h"
 #include "platform/http/Fetch.h"
 
@@ -46,9 +47,10 @@ void getRealMusicResourceURL(qint64 songId, AudioQuality quality, zv::Callback<Q
         return completion({});
     }
     // Past the download manager's queue, so that a song never waits for pictures or downloads.
-    zv::http::fetchThen({.url = *request}, [completion = std::move(completion)](const zv::http::Reply& reply) {
-        completion(reply.ok() ? zv::playAddressInReply(reply.body) : QString());
-    });
+    zv::http::fetchThen({.url = *request, .largestBody = zv::limits::kSongDetails},
+                        [completion = std::move(completion)](const zv::http::Reply& reply) {
+                            completion(reply.ok() ? zv::playAddressInReply(reply.body) : QString());
+                        });
 }
 
 QString zv::playAddressInReply(const QByteArray& reply)

@@ -1,5 +1,7 @@
 #include "comm/cache/NetSrcDownloadManager.h"
 
+#include "comm/request/ReplyLimits.h"
+
 #include <QScopeGuard>
 #include <QtEndian>
 
@@ -11,8 +13,9 @@ namespace {
 
 constexpr qsizetype kLengthBytes = 4;
 constexpr qsizetype kInflateStepBytes = 32 * 1024;
-/// Far above any real reply, and far below what a few hostile kilobytes can inflate to.
-constexpr qsizetype kLargestBlockBytes = 64 * 1024 * 1024;
+/// Blocks are catalogue and search pages, which inflated may be no longer than the longest page read as it stands;
+/// a few hostile kilobytes could otherwise inflate to gigabytes.
+constexpr qsizetype kLargestBlockBytes = zv::limits::kCataloguePage;
 
 } // namespace
 

@@ -14,6 +14,8 @@ public:
     /// One line of the form "Name: value". Uploads carry none.
     void AddHeader(const QByteArray& line);
     void SetUploadFile(const QString& path) { request_.uploadFile = path; }
+    /// A longer reply fails before more of it arrives.
+    void SetLargestReply(qint64 bytes) { request_.largestBody = bytes; }
 
 private:
     friend class CHttpTask;

@@ -31,10 +31,12 @@ private:
     void sendFailCallBack();
     void complete(OnCompleteParam result) override;
     void deliverLater(CallbackParaWithData outcome);
+    qint64 largestReply() const override { return largestReply_; }
 
     /// Run and cleared on the main thread, so that a cancel there is final.
     std::function<void(const CallbackParaWithData&)> deliver_;
     QString prioritUrl_;
     /// Empty unless the reply comes enciphered.
     QByteArray replyKey_;
+    qint64 largestReply_ = zv::http::kLargestBodyByDefault;
 };

@@ -18,4 +18,6 @@ struct ZVNetRequestControlParas {
     HttpMethodType method = HttpMethodType::Get;
     /// A POST without a body fails.
     QByteArray body = {};
+    /// A longer reply fails like a corrupt one.
+    qint64 largestReply = zv::http::kLargestBodyByDefault;
 };

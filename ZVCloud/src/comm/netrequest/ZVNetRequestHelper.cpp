@@ -68,6 +68,7 @@ void ZVNetRequestHelper::startRequest(const Client& client, const ZVNetRequestCo
 {
     if (ctrlPara.cipherMode & CipherMode::EncipherReply)
         client->replyKey_ = zv::usableReplyKey(ctrlPara.replyKey);
+    client->largestReply_ = ctrlPara.largestReply;
 
     const auto plain = client->prioritUrl_.isEmpty() ? client->buildURL() : client->prioritUrl_;
     const auto url = plain ? dressed(*plain, ctrlPara, client->replyKey_) : std::nullopt;

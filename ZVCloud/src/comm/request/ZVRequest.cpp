@@ -30,7 +30,7 @@ void ZVRequest::complete(OnCompleteParam result)
 void ZVRequest::startTransfer(const QString& url, HttpMethodType method, const QByteArray& body)
 {
     qCDebug(zv::trace) << "request" << zv::http::withoutQuery(url);
-    ZVDownloadManager::shareDownloadManager().startDownload(url, method, shared_from_this(), 0, body);
+    ZVDownloadManager::shareDownloadManager().startDownload(url, method, shared_from_this(), 0, body, largestReply());
 }
 
 void ZVRequest::notifyDownloadStart(qint64, qint64)

@@ -23,6 +23,8 @@ public:
     /// The whole address, or nothing when the request cannot be made.
     virtual std::optional<QString> buildURL() const { return std::nullopt; }
     virtual QByteArray buildPostData() const { return {}; }
+    /// The longest reply of this kind that is read; a longer one fails like a corrupt one.
+    virtual qint64 largestReply() const { return zv::http::kLargestBodyByDefault; }
 
     void sendRequest();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comm/request/ReplyLimits.h"
 #include "comm/request/RequestRecords.h"
 #include "comm/request/ZVRequest.h"
 
@@ -9,6 +10,7 @@ public:
     ZVAnchorRadioRequest(Completion completion, AnchorRadioReq param, std::optional<ZVCache> cache = std::nullopt);
 
     std::optional<QString> buildURL() const override;
+    qint64 largestReply() const override { return zv::limits::kCataloguePage; }
 
 private:
     void complete(OnCompleteParam result) override;

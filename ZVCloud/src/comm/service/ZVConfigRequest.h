@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comm/request/ReplyLimits.h"
 #include "comm/request/ZVRequest.h"
 
 /// The start-up configuration. The reply is Base64 of GB18030 text.
@@ -8,4 +9,5 @@ public:
     using ZVRequest::ZVRequest;
 
     std::optional<QString> buildURL() const override;
+    qint64 largestReply() const override { return zv::limits::kConfiguration; }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comm/request/ReplyLimits.h"
 #include "comm/request/RequestRecords.h"
 #include "comm/request/ZVRequest.h"
 
@@ -10,6 +11,7 @@ public:
                             std::optional<ZVCache> cache = std::nullopt);
 
     std::optional<QString> buildURL() const override;
+    qint64 largestReply() const override { return zv::limits::kAccountReply; }
     QByteArray buildPostData() const override;
 
 private:

@@ -183,6 +183,7 @@ ZVURLSessionTask ZVHQNHttpManager::Download(Param param, const QString& download
                                             Completion completion)
 {
     http::Request request = requestFor(param, param.allHTTPHeaderFields);
+    request.largestBody = 0; // written to the file as it arrives
     const auto download = std::make_shared<FileDownload>(downloadFilePath, std::move(param));
     http::Listener listener;
     listener.onHead = [download](const http::Head& head) { return download->begin(head); };

@@ -1,5 +1,6 @@
 #include "comm/transfer/ZVDownloadManager.h"
 
+#include "comm/request/ReplyLimits.h"
 #include "comm/transfer/ZVDownloader.h"
 #include "platform/Log.h"
 
@@ -15,7 +16,7 @@ ZVDownloadManager ZVDownloadManager::shareDownloadManager2DownloadMusic()
 
 void ZVDownloadManager::startDownload(const QString& url, HttpMethodType method,
                                       std::shared_ptr<IDownloadObserver> callback, qint64 offsetSize,
-                                      const QByteArray& body) const
+                                      const QByteArray& body, qint64 largestBody) const
 {
     ZVDownloaderOperation::Blocks blocks;
     blocks.start = [callback](qint64 expectedSize, qint64 offset) {
@@ -33,14 +34,16 @@ void ZVDownloadManager::startDownload(const QString& url, HttpMethodType method,
             qCDebug(zv::trace, "complete:下载成功");
         callback->notifyDownloadStatus(error ? DownloadStatus::Failed : DownloadStatus::Completed, error);
     };
-    callback->downloadOperation_.store(engine_.downloadWithURL({url, method, offsetSize, body}, blocks));
+    callback->downloadOperation_.store(engine_.downloadWithURL(
+        {.url = url, .method = method, .offsetSize = offsetSize, .body = body, .largestBody = largestBody}, blocks));
 }
 
 void ZVDownloadManager::startDownload2DownloadMusic(const QString& url, HttpMethodType method,
                                                     std::shared_ptr<IDownloadObserver> callback,
                                                     qint64 offsetSize) const
 {
-    shareDownloadManager2DownloadMusic().startDownload(url, method, std::move(callback), offsetSize);
+    shareDownloadManager2DownloadMusic().startDownload(url, method, std::move(callback), offsetSize, {},
+                                                       zv::limits::kSongFile);
 }
 
 void ZVDownloadManager::stopDownload(const QString& url) const

@@ -15,9 +15,10 @@ public:
     /// For song files, three at once.
     static ZVDownloadManager shareDownloadManager2DownloadMusic();
 
-    /// A GET asks for the bytes from `offsetSize` on; a POST sends `body`.
+    /// A GET asks for the bytes from `offsetSize` on; a POST sends `body`. A reply longer than `largestBody` fails.
     void startDownload(const QString& url, HttpMethodType method, std::shared_ptr<IDownloadObserver> callback,
-                       qint64 offsetSize = 0, const QByteArray& body = {}) const;
+                       qint64 offsetSize = 0, const QByteArray& body = {},
+                       qint64 largestBody = zv::http::kLargestBodyByDefault) const;
 
     /// startDownload among the song files, whichever manager is asked.
     void startDownload2DownloadMusic(const QString& url, HttpMethodType method,

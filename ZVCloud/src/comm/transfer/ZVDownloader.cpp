@@ -103,7 +103,8 @@ int ZVDownloader::currentDownloadCount() const
 zv::http::Request ZVDownloader::requestFor(const Order& order) const
 {
     const Settings current = settings();
-    zv::http::Request request{.url = order.url, .method = order.method, .body = order.body};
+    zv::http::Request request{
+        .url = order.url, .method = order.method, .body = order.body, .largestBody = order.largestBody};
     if (order.method == zv::http::Method::Get)
         request.headers = current.HTTPHeaders;
     if (current.downloadTimeout.count() > 0)

@@ -21,6 +21,8 @@ public:
         qint64 offsetSize = 0;
         QByteArray body = {};
         Priority priority = Priority::Normal;
+        /// The longest reply taken; zero takes any.
+        qint64 largestBody = zv::http::kLargestBodyByDefault;
     };
 
     /// What applies to the transfers ordered from now on.

@@ -2,6 +2,7 @@
 
 #include "comm/corehttp/CHttpTask.h"
 #include "comm/request/QueryText.h"
+#include "comm/request/ReplyLimits.h"
 #include "platform/Dispatch.h"
 #include "platform/Log.h"
 #include "platform/ServiceSettings.h"
@@ -46,6 +47,7 @@ bool ZVPlaylistSync::Send(ZVSyncDelegate* owner, const Lists& lists, const Lists
 
     const auto request = CHttpRequest::Create(address, zv::http::Method::Post);
     request->SetPostData(body.toUtf8());
+    request->SetLargestReply(zv::limits::kSyncReply);
     queue_.push_back({owner, compress, CHttpTask::Create(request, this)});
     SendNext();
     return true;

@@ -50,7 +50,7 @@ TEST_F(SongMedia, AudioOfEachQualityIsReadByRanges)
         EXPECT_EQ(seen.params["br"], bitrate);
         EXPECT_EQ(seen.params["format"], formats);
 
-        const auto whole = zv::http::fetchAndWait({.url = url});
+        const auto whole = zv::http::fetchAndWait({.url = url, .largestBody = 0});
         const auto part = zv::http::fetchAndWait({.url = url, .headers = {{"Range", "bytes=1000-1999"}}});
         ASSERT_GT(whole.body.size(), 100'000);
         EXPECT_EQ(part.head.status, 206);
