@@ -10,6 +10,8 @@ namespace zv {
 namespace {
 
 constexpr int kMostTransfers = 6;
+/// A cover, banner or portrait of a few thousand pixels a side; the bytes are held until they are decoded.
+constexpr qint64 kLargestPicture = qint64(8) << 20;
 constexpr int kDownloadsBetweenTrims = 200;
 
 QString memoryKey(const QString& address, QSize pixelSize)
@@ -17,14 +19,52 @@ QString memoryKey(const QString& address, QSize pixelSize)
     return QString::number(pixelSize.width()) + u'x' + QString::number(pixelSize.height()) + u' ' + address;
 }
 
+/// The decoder fills what is missing of a JPEG with grey and calls it a success, so the stream is checked first: every
+/// marker inside the compressed data must be one that can stand there, and the end marker must come.
+bool isWholeJpeg(const QByteArray& bytes)
+{
+    const auto byte = [&](qsizetype at) { return static_cast<unsigned char>(bytes.at(at)); };
+    qsizetype at = 2; // after the start marker
+    bool inScan = false;
+    while (at + 1 < bytes.size()) {
+        if (byte(at) != 0xFF) {
+            if (!inScan)
+                return false;
+            ++at;
+            continue;
+        }
+        const unsigned char marker = byte(at + 1);
+        const bool stuffedOrRestart = marker == 0x00 || (marker >= 0xD0 && marker <= 0xD7);
+        if (marker == 0xFF || (inScan && stuffedOrRestart)) {
+            ++at;
+            continue;
+        }
+        if (marker == 0xD9)
+            return inScan; // what follows the end is no part of the picture
+        // Any other marker begins a segment that says its own length: tables, comments, the next scan.
+        const bool isSegment = marker >= 0xC0 && marker != 0xC8 && (marker < 0xD0 || marker >= 0xDA);
+        if (!isSegment || at + 3 >= bytes.size())
+            return false;
+        at += 2 + (qsizetype(byte(at + 2)) << 8 | byte(at + 3));
+        inScan = marker == 0xDA;
+    }
+    return false;
+}
+
 QImage decoded(QByteArray bytes, QSize pixelSize)
 {
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
+    // Far above any picture that is shown, and far below what a forged size would make it allocate.
+    constexpr int kLargestDecodedMegabytes = 64;
+    reader.setAllocationLimit(kLargestDecodedMegabytes);
     const QSize covering = reader.size().scaled(pixelSize, Qt::KeepAspectRatioByExpanding);
     if (!pixelSize.isEmpty() && !covering.isEmpty() && covering.width() < reader.size().width())
         reader.setScaledSize(covering);
-    const QImage image = reader.read();
+    // A picture that is not whole shows as its placeholder, not as its top half over grey.
+    QImage image;
+    if (!reader.read(&image) || (bytes.startsWith("\xFF\xD8") && !isWholeJpeg(bytes)))
+        return {};
     // The two formats that are painted without conversion.
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
@@ -85,11 +125,12 @@ void ImageLoader::downloadNext()
         if (downloads_++ % kDownloadsBetweenTrims == 0)
             runInBackground([disk = disk_, limit = diskLimit_] { disk.trim(limit); });
         ++transfers_;
-        http::fetch({.url = address}, {this, [this, address](const http::Reply& reply) {
-                                           --transfers_;
-                                           decode(address, reply.ok() ? reply.body : QByteArray(), Origin::Network);
-                                           downloadNext();
-                                       }});
+        http::fetch({.url = address, .largestBody = kLargestPicture},
+                    {this, [this, address](const http::Reply& reply) {
+                         --transfers_;
+                         decode(address, reply.ok() ? reply.body : QByteArray(), Origin::Network);
+                         downloadNext();
+                     }});
     }
 }
 

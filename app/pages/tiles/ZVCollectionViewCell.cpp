@@ -42,6 +42,14 @@ void ZVCollectionViewCell::hoverChanged()
         recommandDayView_->setFaded(isEntered());
 }
 
+void ZVCollectionViewCell::paintEvent(QPaintEvent* event)
+{
+    PlayableTile::paintEvent(event);
+    // The badge is painted after the cover, in the same pass, so it learns here what lies under it.
+    if (recommandDayView_)
+        recommandDayView_->setOverPlaceholder(!isCoverLoaded());
+}
+
 void ZVCollectionViewCell::addRecommandDayView()
 {
     recommandDayView_ = std::make_unique<ZVRecDayMusicView>(this);

@@ -16,6 +16,7 @@ public:
 protected:
     void bind(const OnlineItemInfo& item) override;
     void hoverChanged() override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void addRecommandDayView();

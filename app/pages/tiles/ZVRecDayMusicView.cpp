@@ -17,6 +17,7 @@ constexpr int kDayFontSize = 45;
 constexpr int kRuleInset = 15;
 constexpr int kRuleLength = 20;
 constexpr qreal kFadedOpacity = 0.25;
+constexpr qreal kVeil = 0.6;
 
 } // namespace
 
@@ -36,10 +37,16 @@ void ZVRecDayMusicView::setFaded(bool faded)
     update();
 }
 
+void ZVRecDayMusicView::setOverPlaceholder(bool overPlaceholder)
+{
+    if (std::exchange(isOverPlaceholder_, overPlaceholder) != overPlaceholder)
+        update();
+}
+
 void ZVRecDayMusicView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintRoundedBox(painter, rect(), theme::kRadius, theme::withAlpha(Qt::black, 0.6));
+    paintRoundedBox(painter, rect(), theme::kRadius, theme::withAlpha(Qt::black, isOverPlaceholder_ ? 1 : kVeil));
     painter.translate(0, (height() - kDesignHeight) / 2);
     painter.setOpacity(isFaded_ ? kFadedOpacity : 1);
 

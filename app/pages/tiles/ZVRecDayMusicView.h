@@ -15,6 +15,8 @@ public:
 
     /// Lets the date step back, so that a button over it stands clear.
     void setFaded(bool faded);
+    /// While the cover is missing the badge is solid, so that the placeholder's drawing does not show through the date.
+    void setOverPlaceholder(bool overPlaceholder);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -23,4 +25,5 @@ private:
     QString month_;
     QString day_;
     bool isFaded_ = false;
+    bool isOverPlaceholder_ = true;
 };

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QImageWriter>
 #include <gmock/gmock.h>
 
 namespace {
@@ -61,6 +62,43 @@ TEST_F(ImageLoading, FailuresAreNotRemembered)
     for (const QString& url : {garbage.url(), garbage.url(), test::refusingUrl(), localFile, QString()})
         EXPECT_TRUE(load(url, {10, 10}).isEmpty()) << qPrintable(url);
     EXPECT_EQ(garbage.requests().size(), 2);
+}
+
+/// A picture with detail in every part, so that each half of its file is busy.
+QByteArray encoded(const char* format, bool progressive = false)
+{
+    QImage image(300, 200, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x * y) % 256));
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return buffer.data();
+}
+
+TEST_F(ImageLoading, OnlyAWholePictureIsShown)
+{
+    QByteArray noisy = encoded("jpeg");
+    for (qsizetype at = noisy.size() / 2; at < noisy.size(); ++at)
+        noisy[at] = char(at * 7919 % 251);
+    const std::pair<QByteArray, bool> cases[] = {
+        {encoded("jpeg"), true},
+        {encoded("jpeg", true), true},
+        {encoded("jpeg") + "trailing", true},
+        {encoded("jpeg").chopped(encoded("jpeg").size() / 2), false},
+        {noisy, false},
+        {encoded("png").chopped(encoded("png").size() / 2), false},
+    };
+    int index = 0;
+    for (const auto& [bytes, whole] : cases) {
+        const test::LocalServer picture(bytes);
+        // A path of its own, as the port may be that of the last case, whose picture the memory holds.
+        EXPECT_EQ(load(picture.url(QString::number(index++)), {}).isEmpty(), !whole) << bytes.size();
+    }
 }
 
 TEST_F(ImageLoading, ADamagedFileIsFetchedAgain)
