@@ -16,6 +16,7 @@
 #include "comm/coding/XorScrambler.h"
 #include "comm/config/CIniFile.h"
 #include "comm/json/ZVCJSON.h"
+#include "comm/request/ReplyLimits.h"
 #include "fee/FeeReplies.h"
 #include "platform/PropertyList.h"
 #include "platform/ServiceSettings.h"
@@ -183,6 +184,19 @@ bool readText(const QByteArray& bytes)
     return GB18030String(bytes).has_value();
 }
 
+/// `items` copies of `item` between `head` and `tail`.
+QByteArray crowded(const QByteArray& head, const QByteArray& item, const QByteArray& tail, int items)
+{
+    return head + item.repeated(items) + tail;
+}
+
+QByteArray crowdedPage(int items)
+{
+    return crowded("sig=1\n<root><section type=\"music\" label=\"晚风\">",
+                   R"(<music rid="100001" name="晚风" artist="林" duration="63" minfo="level:h,format:mp3"/>)",
+                   "</section></root>", items);
+}
+
 } // namespace
 
 const std::vector<Parser>& parsers()
@@ -192,14 +206,43 @@ const std::vector<Parser>& parsers()
          {packed(kPage), "TP=content\r\nlrcx=1\r\n\r\n" + deflated(kWordLyric),
           "TP=list\r\nlrcx=1\r\n\r\nSONGNAME=a\r\nARTIST=b\r\nPATH=1\r\n", "format=mp3\r\nurl=http://a/b.mp3\r\n",
           "HITNUM=1\r\n\r\nRELWORD=晚风\r\n\r\n"},
-         readFrames},
-        {"CatalogueXml", {kPage}, readPage},
-        {"Json", {kSearch, kRadio, kDaily}, readJson},
-        {"AccountAndPay", {kSignIn, kPay, DesEncryptToBase64(GetSessionId(), kSignIn).value()}, readAccountReply},
-        {"Lyrics", {kWordLyric, "[00:01.5]one two three four five six\n[01:02]二\n"}, readEncipheredLyric},
-        {"Ini", {"[update]\nversion=0x1F\r\nforce=yes\n\n[appconfig]\ntimer=300\n"}, readIni},
+         readFrames,
+         zv::limits::kCataloguePage,
+         [](int items) { return packed(crowdedPage(items)); }},
+        {"CatalogueXml", {kPage}, readPage, zv::limits::kCataloguePage, crowdedPage},
+        {"Json",
+         {kSearch, kRadio, kDaily},
+         readJson,
+         zv::limits::kSearchPage,
+         [](int items) {
+             return crowded(R"({"HIT":"1","abslist":[)", R"({"MUSICRID":"MUSIC_12","SONGNAME":"晚风"},)",
+                            R"({}],"list":[{"pic":"p"}]})", items);
+         }},
+        {"AccountAndPay",
+         {kSignIn, kPay, DesEncryptToBase64(GetSessionId(), kSignIn).value()},
+         readAccountReply,
+         zv::limits::kAccountReply,
+         [](int items) {
+             return crowded(R"({"errorcode":0,"songs":[)", R"({"id":1,"pay":524288,"fpay":1},)", "{}]}", items);
+         }},
+        {"Lyrics",
+         {kWordLyric, "[00:01.5]one two three four five six\n[01:02]二\n"},
+         readEncipheredLyric,
+         zv::limits::kLyric,
+         [](int items) { return crowded("[ti:晚风]\n", "[00:01.00]<0,500>路灯 <500,900>把\n", {}, items); }},
+        {"Ini",
+         {"[update]\nversion=0x1F\r\nforce=yes\n\n[appconfig]\ntimer=300\n"},
+         readIni,
+         zv::limits::kConfiguration,
+         [](int items) { return crowded({}, "[a]\ntimer=300\n", {}, items); }},
         {"PropertyLists", {kLibrary}, readPropertyList},
-        {"SyncReplies", {kSync, deflated(kSync)}, readSync},
+        {"SyncReplies",
+         {kSync, deflated(kSync)},
+         readSync,
+         zv::limits::kSyncReply,
+         [](int items) {
+             return crowded("result=ok\r\n\r\n", "name=晨跑\r\npid=9\r\nver=2\r\ntype=GENERAL\r\n\r\n", {}, items);
+         }},
         {"Gb18030", {"a\xCD\xED\xB7\xE7\x81\x30\x81\x30\x95\x32\x82\x36%CD%ED+&amp;<br>"}, readText},
     };
     return all;

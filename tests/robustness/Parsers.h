@@ -14,6 +14,10 @@ struct Parser {
     QByteArrayList samples;
     /// Hands the bytes to every reader of the kind. True when one of them made something of them.
     std::function<bool(const QByteArray&)> read;
+    /// The longest reply of the kind that the program takes in, or 0 for bytes that only come from its own files.
+    qint64 largest = 0;
+    /// A body of this many items of the kind.
+    std::function<QByteArray(int items)> crowd = {};
 };
 
 [[nodiscard]] const std::vector<Parser>& parsers();

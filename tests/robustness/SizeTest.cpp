@@ -1,0 +1,66 @@
+#include "platform/http/Fetch.h"
+#include "tests/robustness/Parsers.h"
+#include "tests/support/LocalServer.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+/// What a service that is wrong or hostile sends: the readers must neither wait for it nor keep it.
+constexpr qint64 kHugeReply = qint64(50) << 20;
+constexpr int kCrowd = 100'000;
+/// The whole program stays under 300 MB; no one reader may take that much.
+constexpr qint64 kMostGrowth = qint64(300) << 20;
+
+/// The most that the process has held since the last reset, in bytes.
+qint64 peakResident()
+{
+    QFile status("/proc/self/status");
+    EXPECT_TRUE(status.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return 0;
+}
+
+qint64 resetPeak()
+{
+    QFile clear("/proc/self/clear_refs");
+    EXPECT_TRUE(clear.open(QIODevice::WriteOnly) && clear.write("5") == 1);
+    clear.close();
+    return peakResident();
+}
+
+class SizeTest : public testing::TestWithParam<test::Parser> {};
+
+TEST_P(SizeTest, AHugeReplyIsRefusedAndACrowdedOneIsReadInBoundedMemory)
+{
+    const test::Parser& parser = GetParam();
+    if (parser.largest == 0)
+        GTEST_SKIP() << "read only from files of the program's own";
+    ASSERT_TRUE(parser.crowd);
+    ASSERT_LT(parser.largest, kHugeReply);
+
+    const test::LocalServer huge(QByteArray(kHugeReply, 'x'));
+    const auto refused = zv::http::fetchAndWait({.url = huge.url(), .largestBody = parser.largest});
+    ASSERT_TRUE(refused.error);
+    EXPECT_EQ(refused.error->code, zv::http::kTooLarge);
+    EXPECT_TRUE(refused.body.isEmpty());
+
+    // As many items as the limit lets through, up to the crowd.
+    const qint64 itemSize = std::max<qint64>(1, parser.crowd(2).size() - parser.crowd(1).size());
+    const int items = static_cast<int>(std::min<qint64>(kCrowd, parser.largest / itemSize - 1));
+    const QByteArray body = parser.crowd(items);
+    ASSERT_LE(body.size(), parser.largest) << items << " items";
+
+    const qint64 before = resetPeak();
+    std::ignore = parser.read(body);
+    EXPECT_LT(peakResident() - before, kMostGrowth) << items << " items in " << body.size() << " bytes";
+}
+
+INSTANTIATE_TEST_SUITE_P(, SizeTest, testing::ValuesIn(test::parsers()),
+                         [](const auto& run) { return run.param.name; });
+
+} // namespace
