@@ -194,7 +194,8 @@ void ZVRecommendViewController::takeSection(Section index, SectionItemInfo recor
 
 void ZVRecommendViewController::takeSongLists(SubList list, const SectionItemInfo& page)
 {
-    itemsOf(list) += page.items;
+    // A load asks for one more row of the grid; a reply that brings more must not make the page hold them all.
+    itemsOf(list) += page.items.mid(0, kSongListsPerLoad);
     moreDataStates_[list] = page.start + page.count == page.total ? FooterState::AllLoaded : FooterState::Ready;
 }
 

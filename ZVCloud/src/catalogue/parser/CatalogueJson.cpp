@@ -65,6 +65,8 @@ QList<QJsonObject> entriesOf(const QJsonValue& list)
 {
     QList<QJsonObject> entries;
     for (const QJsonValue element : list.toArray()) {
+        if (entries.size() == OnlineDataParser::kMostItemsOfASection)
+            break;
         if (element.isObject())
             entries.append(element.toObject());
     }

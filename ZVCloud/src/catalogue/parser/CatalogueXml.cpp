@@ -135,6 +135,8 @@ OnlineItemList readItems(pugi::xml_node parent, SectionType section, int depth)
 {
     OnlineItemList items;
     for (const pugi::xml_node element : parent.children()) {
+        if (items.size() == OnlineDataParser::kMostItemsOfASection)
+            break;
         if (OnlineItemPtr item = readItem(element, section, depth))
             items.append(std::move(item));
     }

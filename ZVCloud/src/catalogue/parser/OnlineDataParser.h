@@ -31,6 +31,10 @@ struct SearchTips {
 /// Turns the replies that `OnlineDataSource` delivers into records. Keeps nothing and runs on the caller's thread.
 class OnlineDataParser {
 public:
+    /// The longest lists of the service hold a few thousand songs. Items past this many in one section or result are
+    /// dropped, so that a reply of a hundred thousand cannot hold up the page that shows it.
+    static constexpr qsizetype kMostItemsOfASection = 10'000;
+
     OnlineDataParser() = delete;
 
     /// The sections of a catalogue page, without incomplete items and empty sections; nothing when the reply is not

@@ -100,6 +100,14 @@ TEST(CatalogueXml, ListsNestButNotWithoutEnd)
     EXPECT_EQ(lists[0]->items.size(), 1);
 }
 
+TEST(CatalogueXml, KeepsAtMostSoManyItemsOfASection)
+{
+    const qsizetype most = OnlineDataParser::kMostItemsOfASection;
+    const QByteArray song = "<music rid='1' name='a' artist='b' duration='3'/>";
+    EXPECT_EQ(parseItems<OnlineMediaItemInfo>(song.repeated(most)).size(), most);
+    EXPECT_EQ(parseItems<OnlineMediaItemInfo>(song.repeated(10 * most)).size(), most);
+}
+
 TEST(CatalogueXml, RefusesEveryTruncation)
 {
     const QByteArray reply = "sig=1\r\n<root><section type='list'><artist id='1' name='林'/></section></root>";
