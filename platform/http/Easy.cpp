@@ -1,7 +1,9 @@
 #include "platform/http/Easy.h"
 
 #include <QFile>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace zv::http {
@@ -25,6 +27,18 @@ QByteArray wireForm(const QString& url)
             escaped += '%' + QByteArray(1, byte).toHex().toUpper();
     }
     return escaped;
+}
+
+/// Trusted certificates that the environment names, as OpenSSL's own tools read them: a file, or a list of folders
+/// parted by colons, each in place of the system's own. What cannot be read leaves the system's store, as for them.
+QByteArray trustFromEnvironment(const char* variable, bool isList)
+{
+    const QByteArray value = qgetenv(variable);
+    const QByteArrayList paths = isList ? value.split(':') : QByteArrayList{value};
+    const bool readable = std::ranges::any_of(paths, [](const QByteArray& path) {
+        return !path.isEmpty() && QFileInfo(QFile::decodeName(path)).isReadable();
+    });
+    return readable ? value : QByteArray();
 }
 
 } // namespace
@@ -75,6 +89,10 @@ void Easy::setConnection(const Request& request)
     set(CURLOPT_FRESH_CONNECT, long{posts || !request.reuseConnection});
     set(CURLOPT_FORBID_REUSE, long{posts || !request.reuseConnection});
     set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+    if (const QByteArray file = trustFromEnvironment("SSL_CERT_FILE", false); !file.isEmpty())
+        set(CURLOPT_CAINFO, file.constData());
+    if (const QByteArray folder = trustFromEnvironment("SSL_CERT_DIR", true); !folder.isEmpty())
+        set(CURLOPT_CAPATH, folder.constData());
 
     if (request.proxy.isEmpty()) {
         // The desktop's proxy cannot reach this computer's loopback.

@@ -125,7 +125,7 @@ void ImageLoader::downloadNext()
         if (downloads_++ % kDownloadsBetweenTrims == 0)
             runInBackground([disk = disk_, limit = diskLimit_] { disk.trim(limit); });
         ++transfers_;
-        http::fetch({.url = address, .largestBody = kLargestPicture},
+        http::fetch({.url = addressRule_ ? addressRule_(address) : address, .largestBody = kLargestPicture},
                     {this, [this, address](const http::Reply& reply) {
                          --transfers_;
                          decode(address, reply.ok() ? reply.body : QByteArray(), Origin::Network);

@@ -7,6 +7,7 @@
 #include <QCache>
 #include <QImage>
 
+#include <functional>
 #include <vector>
 
 namespace zv {
@@ -40,6 +41,9 @@ public:
     void setDiskLimit(qint64 bytes);
     [[nodiscard]] qint64 diskLimit() const { return diskLimit_; }
 
+    /// Gives the address that the network is asked for in place of a picture's; the caches keep the picture's own.
+    void setAddressRule(std::function<QString(const QString&)> rule) { addressRule_ = std::move(rule); }
+
 private:
     enum class Origin { Disk, Network };
 
@@ -58,6 +62,7 @@ private:
     qint64 diskLimit_ = qint64(200) << 20;
     QHash<QString, std::vector<Waiter>> waiters_;
     QStringList queue_;
+    std::function<QString(const QString&)> addressRule_;
     int transfers_ = 0;
     int downloads_ = 0;
 };

@@ -1,7 +1,13 @@
 #include "tests/support/LocalServer.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <openssl/x509.h>
+#include <openssl/x509v3.h>
 
 namespace test {
 namespace {
@@ -11,19 +17,77 @@ constexpr char kBytes[] = "application/octet-stream";
 constexpr size_t kThreads = 16;
 constexpr long kCertificateSeconds = 3600;
 
-/// Its certificate is current and names the right host; all it lacks is a signer whom anyone trusts.
-std::unique_ptr<httplib::Server> selfSignedServer()
+using Key = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
+using Certificate = std::unique_ptr<X509, decltype(&X509_free)>;
+
+Key newKey()
 {
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"),
-                                                                  EVP_PKEY_free);
-    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    return {EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free};
+}
+
+void addExtension(X509* certificate, X509* issuer, int nid, const char* value)
+{
+    X509V3_CTX context;
+    X509V3_set_ctx(&context, issuer, certificate, nullptr, nullptr, 0);
+    X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
+    X509_add_ext(certificate, extension, -1);
+    X509_EXTENSION_free(extension);
+}
+
+/// A current certificate for `key` named `commonName`, signed by the issuer, or by itself when there is none.
+Certificate newCertificate(EVP_PKEY* key, const char* commonName, X509* issuer, EVP_PKEY* issuerKey, long serial)
+{
+    Certificate certificate(X509_new(), X509_free);
+    X509_set_version(certificate.get(), 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), serial);
     X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -kCertificateSeconds);
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), kCertificateSeconds);
-    X509_set_pubkey(certificate.get(), key.get());
+    X509_set_pubkey(certificate.get(), key);
     X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(kHost), -1, -1, 0);
-    X509_set_issuer_name(certificate.get(), name);
-    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), issuer ? X509_get_subject_name(issuer) : name);
+    X509* signer = issuer ? issuer : certificate.get();
+    if (issuer)
+        addExtension(certificate.get(), signer, NID_subject_alt_name, "IP:127.0.0.1");
+    else if (std::string_view(commonName) != kHost)
+        addExtension(certificate.get(), signer, NID_basic_constraints, "critical,CA:TRUE");
+    X509_sign(certificate.get(), issuerKey ? issuerKey : key, EVP_sha256());
+    return certificate;
+}
+
+/// Made once for the process, with its certificate written where tests can point the client at it.
+struct Authority {
+    Authority()
+    {
+        {
+            const std::unique_ptr<FILE, decltype(&fclose)> file(
+                fopen(qPrintable(folder.filePath("authority.pem")), "w"), fclose);
+            PEM_write_X509(file.get(), certificate.get());
+        }
+        const QString hashed = QString("%1.0").arg(X509_subject_name_hash(certificate.get()), 8, 16, QChar('0'));
+        QDir().mkpath(folder.filePath("hashed"));
+        QFile::copy(folder.filePath("authority.pem"), folder.filePath("hashed/" + hashed));
+    }
+
+    Key key = newKey();
+    Certificate certificate = newCertificate(key.get(), "Zeva test authority", nullptr, nullptr, 1);
+    QTemporaryDir folder;
+};
+
+const Authority& authority()
+{
+    static const Authority made;
+    return made;
+}
+
+/// Its certificate is current and names the right host. A self-signed one lacks only a signer whom anyone trusts.
+std::unique_ptr<httplib::Server> secureServer(bool selfSigned)
+{
+    static std::atomic<long> serial = 2;
+    const Key key = newKey();
+    const Certificate certificate =
+        selfSigned ? newCertificate(key.get(), kHost, nullptr, nullptr, serial++)
+                   : newCertificate(key.get(), kHost, authority().certificate.get(), authority().key.get(), serial++);
     return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
 }
 
@@ -54,7 +118,8 @@ private:
 
 LocalServer::LocalServer(Handler handler, Security security)
     : handler_(std::move(handler)),
-      server_(security == Security::Plain ? std::make_unique<httplib::Server>() : selfSignedServer())
+      server_(security == Security::Plain ? std::make_unique<httplib::Server>()
+                                          : secureServer(security == Security::SelfSigned))
 {
     server_->new_task_queue = [this] { return new OrderedPool(mutex_); };
     // An idle connection would keep its thread, and so the destructor, waiting.
@@ -145,6 +210,16 @@ void LocalServer::serve(const httplib::Request& request, httplib::Response& resp
     changed_.wait(lock, [this] { return !holding_ || released_; });
     lock.unlock();
     handler_(request, response);
+}
+
+QString authorityFile()
+{
+    return authority().folder.filePath("authority.pem");
+}
+
+QString authorityFolder()
+{
+    return authority().folder.filePath("hashed");
 }
 
 QString refusingUrl()

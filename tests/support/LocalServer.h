@@ -18,7 +18,8 @@ class LocalServer {
 public:
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
 
-    enum class Security { Plain, SelfSigned };
+    /// SelfSigned is trusted by nobody; Certified is signed by the test authority, which a test may choose to trust.
+    enum class Security { Plain, SelfSigned, Certified };
 
     explicit LocalServer(Handler handler, Security security = Security::Plain);
     /// Answers everything with 200 and this body.
@@ -58,6 +59,10 @@ private:
     bool warming_ = true;
     std::thread thread_;
 };
+
+/// The test authority's certificate, in a file and in a folder of the kind that OpenSSL looks up by name hash.
+QString authorityFile();
+QString authorityFolder();
 
 /// An address on loopback that refuses connections.
 QString refusingUrl();

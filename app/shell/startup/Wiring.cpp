@@ -6,6 +6,7 @@
 #include "app/library/ZVDataManager.h"
 #include "app/playback/PlaybackHooks.h"
 #include "app/playback/ZVMusicPlayer.h"
+#include "comm/network/ZVHttpsHelper.h"
 #include "fee/SongRights.h"
 #include "fee/ZVMusicFeeUserManager.h"
 #include "platform/image/ImageLoader.h"
@@ -45,6 +46,13 @@ void connectCacheLimit()
     QObject::connect(&settings, &ZVLocalDefaultsConfig::cachesValuesInMBytesChanged, &pictures, apply);
 }
 
+/// Pictures on the service's own hosts come over the scheme by which the listener reaches the service.
+void connectPictureAddresses()
+{
+    ImageLoader::sharedImageLoader().setAddressRule(
+        [](const QString& address) { return ZVHttpsHelper::zvHttpsImageUrlStringFromUrlString(address, false); });
+}
+
 } // namespace
 
 void connectRooms()
@@ -52,6 +60,7 @@ void connectRooms()
     connectPlayback();
     connectMembership();
     connectCacheLimit();
+    connectPictureAddresses();
 }
 
 } // namespace zv

@@ -1,5 +1,10 @@
 #include "platform/media/module/MpvEngine.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <vector>
+
 namespace {
 
 constexpr zv::MpvHandle::Option kOptions[] = {
@@ -48,6 +53,11 @@ constexpr zv::MpvHandle::Option kOptions[] = {
 
 extern "C" Q_DECL_EXPORT zv::MediaEngine* zevaCreateMediaEngine()
 {
-    auto player = zv::MpvHandle::create(kOptions);
+    // The engine's TLS library reads the system's store, or else one file: that which OpenSSL's tools would read.
+    std::vector<zv::MpvHandle::Option> options(std::begin(kOptions), std::end(kOptions));
+    const QByteArray trusted = qgetenv("SSL_CERT_FILE");
+    if (!trusted.isEmpty() && QFileInfo(QFile::decodeName(trusted)).isReadable())
+        options.push_back({"tls-ca-file", trusted.constData()});
+    auto player = zv::MpvHandle::create(options);
     return player ? new zv::MpvEngine(std::move(player)) : nullptr;
 }

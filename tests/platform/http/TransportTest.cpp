@@ -3,6 +3,7 @@
 #include "tests/support/LocalServer.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 
 #include <future>
 
@@ -86,6 +87,37 @@ TEST(Transport, NamesEachKindOfFailure)
     for (const auto& [url, code] : cases)
         EXPECT_EQ(errorCode({.url = url}), code) << url.toStdString();
     EXPECT_TRUE(untrusted.requests().isEmpty());
+}
+
+// Trust comes from the system's store unless the environment names certificates, as for OpenSSL's own tools.
+TEST(Transport, TrustsWhatTheEnvironmentNamesAndElseTheSystemsStore)
+{
+    const LocalServer certified([](const auto&, auto& response) { response.set_content("ok", "text/plain"); },
+                                LocalServer::Security::Certified);
+    const LocalServer selfSigned([](const auto&, auto&) {}, LocalServer::Security::SelfSigned);
+    struct Case {
+        QString file;
+        QString folder;
+        int certifiedCode;
+    };
+    const Case cases[] = {
+        {{}, {}, kCertificateUntrusted},
+        {"/nowhere/authority.pem", {}, kCertificateUntrusted},
+        {test::authorityFile(), {}, 0},
+        {{}, test::authorityFolder(), 0},
+        {{}, "/nowhere:" + test::authorityFolder(), 0},
+    };
+    const auto restore = qScopeGuard([] {
+        qunsetenv("SSL_CERT_FILE");
+        qunsetenv("SSL_CERT_DIR");
+    });
+    for (const auto& [file, folder, certifiedCode] : cases) {
+        qputenv("SSL_CERT_FILE", file.toUtf8());
+        qputenv("SSL_CERT_DIR", folder.toUtf8());
+        const std::string label = (file + ' ' + folder).toStdString();
+        EXPECT_EQ(errorCode({.url = certified.url()}), certifiedCode) << label;
+        EXPECT_EQ(errorCode({.url = selfSigned.url()}), kCertificateUntrusted) << label;
+    }
 }
 
 /// A body of `length` bytes, one every `pause`.

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImageWriter>
+#include <QScopeGuard>
 #include <gmock/gmock.h>
 
 namespace {
@@ -138,6 +139,18 @@ TEST_F(ImageLoading, PicturesThatNobodyWaitsForAreNotFetched)
     }
     load(server.url("wanted"), {});
     EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST_F(ImageLoading, TheAddressRuleChoosesWhereAPictureComesFrom)
+{
+    const test::LocalServer named("not a picture");
+    loader().setAddressRule(
+        [&](const QString& address) { return QString(address).replace(named.url(), server.url()); });
+    const auto restore = qScopeGuard([] { loader().setAddressRule({}); });
+
+    EXPECT_EQ(load(named.url("cover.png"), {}), QSize(400, 200));
+    EXPECT_TRUE(named.requests().isEmpty());
+    EXPECT_FALSE(loader().cached(named.url("cover.png"), {}).isNull());
 }
 
 } // namespace

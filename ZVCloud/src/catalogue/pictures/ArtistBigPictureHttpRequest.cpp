@@ -1,6 +1,7 @@
 #include "catalogue/pictures/ArtistBigPictureHttpRequest.h"
 
 #include "catalogue/pictures/PictureQuery.h"
+#include "comm/network/ZVHttpsHelper.h"
 #include "comm/service/ZVLogRequest.h"
 
 namespace {
@@ -22,5 +23,6 @@ void ArtistBigPictureHttpRequest::startInfoRequest(const ArtistBigPictureDownloa
 
 void ArtistBigPictureHttpRequest::startPictureRequest(const QString& url, Completion completion)
 {
-    std::make_shared<NetSourceRequestClient>(std::move(completion), url)->sendRequest();
+    const QString address = ZVHttpsHelper::zvHttpsImageUrlStringFromUrlString(url, false);
+    std::make_shared<NetSourceRequestClient>(std::move(completion), address)->sendRequest();
 }

@@ -3,6 +3,7 @@
 #include "catalogue/pictures/PictureQuery.h"
 #include "catalogue/requests/WebAddress.h"
 #include "catalogue/song/MediaItemInfo.h"
+#include "comm/network/ZVHttpsHelper.h"
 #include "comm/request/QueryText.h"
 #include "platform/Files.h"
 
@@ -36,7 +37,7 @@ void ZVPictureRequestClient::onPicCallBack(const QString& address)
     if (!zv::isWebAddress(address))
         return ZVRequest::complete({.error = zv::http::Error{zv::http::kUnsupportedUrl, "Not a picture's address"}});
     stage_ = Stage::Picture;
-    startTransfer(address);
+    startTransfer(ZVHttpsHelper::zvHttpsImageUrlStringFromUrlString(address, false));
 }
 
 OnCompleteParam ZVPictureRequestClient::save(const QByteArray& picture) const

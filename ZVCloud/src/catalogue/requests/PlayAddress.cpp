@@ -4,6 +4,7 @@
 #include "comm/appinfo/AppQuery.h"
 #include "comm/cipher/RequestCipher.h"
 #include "comm/coding/Gb18030.h"
+#include "comm/network/ZVHttpsHelper.h"
 #include "comm/request/QueryText.h"
 #include "comm/request/ReplyLimits.h"
 #include "platform/Log.h"
@@ -49,7 +50,8 @@ void getRealMusicResourceURL(qint64 songId, AudioQuality quality, zv::Callback<Q
     // Past the download manager's queue, so that a song never waits for pictures or downloads.
     zv::http::fetchThen({.url = *request, .largestBody = zv::limits::kSongDetails},
                         [completion = std::move(completion)](const zv::http::Reply& reply) {
-                            completion(reply.ok() ? zv::playAddressInReply(reply.body) : QString());
+                            const QString address = reply.ok() ? zv::playAddressInReply(reply.body) : QString();
+                            completion(ZVHttpsHelper::zvUrlStringFollowingServiceScheme(address));
                         });
 }
 

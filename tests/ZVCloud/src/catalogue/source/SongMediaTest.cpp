@@ -1,13 +1,17 @@
 // What the data source loads for one song: its audio's address, its lyric and its picture.
 #include "catalogue/items/CollectionItems.h"
 #include "catalogue/items/OnlineMediaItemInfo.h"
+#include "catalogue/requests/PlayAddress.h"
 #include "platform/Files.h"
 #include "platform/http/Fetch.h"
 #include "tests/ZVCloud/src/catalogue/CatalogueFixture.h"
 #include "tests/support/Home.h"
+#include "tests/support/Inbox.h"
+#include "tests/support/LocalServer.h"
 #include "tests/support/LogCapture.h"
 
 #include <QImage>
+#include <QScopeGuard>
 
 namespace {
 
@@ -136,6 +140,28 @@ TEST_F(SongMedia, PictureFailuresLeaveNoFile)
     service.clearFaults();
     ASSERT_TRUE(zv::writeFileAtomically(cover.path, "a file where a folder should be"));
     EXPECT_TRUE(load(&Source::requestPictureWithArtist, fileOf(landmark::kFirstSong, "cover.jpg/x.jpg")).error);
+}
+
+// Over HTTPS, a song that the service names on its plain address still plays over HTTPS.
+TEST(SongAddress, ASongOfAnHttpsServiceComesOverHttps)
+{
+    const test::LocalServer plain("audio");
+    const test::LocalServer secure(
+        [&](const auto& request, auto& response) {
+            response.set_content(request.path == "/song.mp3" ? "audio" : "url=" + plain.url("song.mp3").toStdString(),
+                                 "text/plain");
+        },
+        test::LocalServer::Security::Certified);
+    qputenv("SSL_CERT_FILE", test::authorityFile().toUtf8());
+    const auto restore = qScopeGuard([] { qunsetenv("SSL_CERT_FILE"); });
+    test::useService(secure.url());
+
+    test::Inbox<QString> address;
+    getRealMusicResourceURL(1, AudioQuality::High, address.callback());
+    const QString played = address.next();
+    EXPECT_EQ(played, secure.url("song.mp3"));
+    EXPECT_EQ(zv::http::fetchAndWait({.url = played}).body, "audio");
+    EXPECT_TRUE(plain.requests().isEmpty());
 }
 
 } // namespace

@@ -26,19 +26,42 @@ TEST(NetStatus, ReportsEachChangeOnce)
     EXPECT_FALSE(ZVLNetWorkmsg::NetWorkStatusToMsg(12345));
 }
 
-TEST(ZVHttpsHelper, RewritesOnlyTheServicesPictures)
+// The service's addresses follow the scheme by which each domain's role is reached; other addresses keep theirs.
+TEST(ZVHttpsHelper, MovesTheServicesAddressesToTheSchemeOfTheirRole)
 {
-    test::restartClient();
-    ASSERT_TRUE(zv::writeFileAtomically(zv::settingsFolder() + "/service.ini",
-                                        "[addresses]\ndomain=http://main.test/\ndomain2=http://second.test/\n"));
-    const std::pair<QString, QString> cases[] = {
-        {"http://pic.second.test:8080/a.jpg", "https://pic.second.test/a.jpg"},
-        {"http://a.pic.main.test/a.jpg", "https://img.main.test/a.jpg"},
-        {"http://notmain.test:8080/a.jpg", "http://notmain.test/a.jpg"},
-        {"no address", "no address"},
+    struct Case {
+        QString address;
+        QString picture;
+        QString song;
     };
-    for (const auto& [address, expected] : cases)
-        EXPECT_EQ(ZVHttpsHelper::zvHttpsImageUrlStringFromUrlString(address, true), expected);
+    const std::pair<QByteArray, std::vector<Case>> services[] = {
+        {"domain=https://main.test:8443/\ndomain2=http://second.test/\n",
+         {
+             {"http://main.test:8080/a%2Bb.jpg?x=1+2", "https://main.test:8443/a%2Bb.jpg?x=1+2",
+              "https://main.test:8443/a%2Bb.jpg?x=1+2"},
+             {"http://a.pic.main.test:8080/a.jpg", "https://img.main.test/a.jpg", "https://a.pic.main.test/a.jpg"},
+             {"https://pic.second.test:8443/a.mp3", "http://pic.second.test/a.mp3", "http://pic.second.test/a.mp3"},
+             {"http://notmain.test:8080/a.jpg", "http://notmain.test:8080/a.jpg", "http://notmain.test:8080/a.jpg"},
+             {"ftp://main.test/a.jpg", "ftp://main.test/a.jpg", "ftp://main.test/a.jpg"},
+             {"no address", "no address", "no address"},
+         }},
+        // A numeric host has no picture hosts below it.
+        {"domain=https://127.0.0.1:8443/\ndomain2=\n",
+         {{"http://127.0.0.1:8720/pic/1.jpg", "https://127.0.0.1:8443/pic/1.jpg", "https://127.0.0.1:8443/pic/1.jpg"}}},
+        // Over plain HTTP the service's addresses stay as they are named.
+        {"domain=http://127.0.0.1:8720/\ndomain2=\n",
+         {{"http://127.0.0.1:9000/pic/1.jpg", "http://127.0.0.1:9000/pic/1.jpg", "http://127.0.0.1:9000/pic/1.jpg"}}},
+    };
+    for (const auto& [lines, cases] : services) {
+        test::restartClient();
+        ASSERT_TRUE(zv::writeFileAtomically(zv::settingsFolder() + "/service.ini", "[addresses]\n" + lines));
+        for (const auto& [address, picture, song] : cases) {
+            EXPECT_EQ(ZVHttpsHelper::zvHttpsImageUrlStringFromUrlString(address, false), picture) << lines.data();
+            EXPECT_EQ(ZVHttpsHelper::zvUrlStringFollowingServiceScheme(address), song) << lines.data();
+        }
+    }
+    EXPECT_EQ(ZVHttpsHelper::zvHttpsImageUrlStringFromUrlString("http://notmain.test:8080/a.jpg", true),
+              "http://notmain.test/a.jpg");
 }
 
 TEST(CarrierProxy, SignsForTheTelecomProxyButNeverUsesItHere)
