@@ -154,7 +154,7 @@ void UserManager::OnHttpComplete(CHttpTask& task)
     if (reply)
         ParseAutoLoginReply(*reply);
     else
-        goOffline();
+        notifyAutoLoginFail({});
 }
 
 void UserManager::sendAutoLogin()
@@ -194,8 +194,11 @@ void UserManager::ParseAutoLoginReply(const QJsonObject& reply)
     }
 
     zv::account::applyAutoLoginReply(reply, *user_);
-    if (!reply["userInfo"].isObject())
-        return goOffline();
+    if (!reply["userInfo"].isObject()) {
+        // The session and the allowances that came with it are the server's and stay; the profile did not come.
+        SaveUserInfo();
+        return notifyAutoLoginFail({});
+    }
     user_->vip.vip_sync_time = zv::Clock::secondsSinceEpoch();
     SaveUserInfo();
     if (sink_)

@@ -112,7 +112,7 @@ TEST_F(AutomaticLoginTest, IsTriedAgainQuietlyUntilItGetsThrough)
 {
     signIn();
     const int lists = userListCount();
-    service.addFault({.match = "auto_login", .kind = test::Fault::Kind::Fail});
+    service.addFault({.match = "auto_login", .kind = test::Fault::Kind::Drop});
     start();
     ASSERT_TRUE(test::isTold("自动登录失败，请手动登录"));
     ASSERT_TRUE(test::waitUntil([] { return !ZVHudAlert::sharedZVHudAlert().isShown(); }));

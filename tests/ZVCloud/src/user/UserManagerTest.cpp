@@ -142,23 +142,42 @@ TEST_F(UserManagerTest, ARefusedAutomaticLoginForgetsTheUser)
     EXPECT_EQ(service.requests("auto_login").last().params["password"], QByteArray("a%20b%2B%2F%3D%26x").toBase64());
 }
 
-TEST_F(UserManagerTest, AReplyThatIsLostOrUnreadableLeavesTheUserOfflineUntilARetry)
+TEST_F(UserManagerTest, AReplyThatIsLostLeavesTheUserOfflineUntilARetry)
 {
-    const Fault faults[] = {
-        {.kind = Fault::Kind::Drop},
-        {.kind = Fault::Kind::Fail},
-        {.kind = Fault::Kind::Corrupt},
-        {.kind = Fault::Kind::Reply, .body = enciphered(R"({"ret":"succ"})")},
-    };
     storeDemoUser();
     Trace trace;
-    for (Fault fault : faults) {
-        SCOPED_TRACE(int(fault.kind));
+    service.addFault({.match = "auto_login", .kind = Fault::Kind::Drop});
+    ASSERT_TRUE(CUserInfoManager::Instance().TryAutoLogin());
+    EXPECT_THAT(trace.until("2"), ElementsAre("load 500001", "6", "failed:", "8", "2"));
+    EXPECT_FALSE(CUserInfoManager::Instance().IsLogin());
+
+    service.clearFaults();
+    ASSERT_TRUE(core().AutoLogin());
+    EXPECT_THAT(trace.until("1"), ElementsAre("finished", "sync", "1"));
+}
+
+TEST_F(UserManagerTest, AReplyThatIsUnreadableOrLacksTheProfileOnlyFails)
+{
+    const struct {
+        Fault fault;
+        QString renewedSid; ///< empty where the stored session stays
+    } cases[] = {
+        {{.kind = Fault::Kind::Corrupt}, ""},
+        {{.kind = Fault::Kind::Fail}, ""},
+        {{.kind = Fault::Kind::Reply, .body = enciphered(R"({"ret":"succ","sid":"777"})")}, "777"},
+    };
+    for (auto [fault, renewedSid] : cases) {
+        SCOPED_TRACE(renewedSid.toStdString());
+        const QString stored = storeDemoUser().sid;
+        const QString sid = renewedSid.isEmpty() ? stored : renewedSid;
+        Trace trace;
         fault.match = "auto_login";
         service.addFault(fault);
         ASSERT_TRUE(CUserInfoManager::Instance().TryAutoLogin());
-        EXPECT_THAT(trace.until("2"), ElementsAre("load 500001", "6", "failed:", "8", "2"));
-        EXPECT_FALSE(CUserInfoManager::Instance().IsLogin());
+        EXPECT_THAT(trace.until("failed"), ElementsAre("load 500001", "6", "failed:"));
+        EXPECT_EQ(core().GetStatus(), LoginStatus::SignedIn);
+        EXPECT_EQ(core().GetSid(), sid);
+        EXPECT_EQ(zvsync::ZVDBUserService::GetInstance().GetLastUserInfo()->sid, sid);
 
         service.clearFaults();
         ASSERT_TRUE(core().AutoLogin());
