@@ -19,18 +19,23 @@ namespace {
 
 constexpr qsizetype kMostPictures = 5;
 
+/// Where each picture of the list is kept, whether it arrived or not.
+QStringList filesOf(const BigPicAristEntity& info)
+{
+    QStringList files;
+    for (const BigPicPictureEntity& picture : info.pictures)
+        files.append(ArtistBigPictureManager::filePathMake(picture.fileName));
+    return files;
+}
+
 /// The files of pictures that are fresh and all still there; otherwise none.
 QStringList reusableFiles(const BigPicAristEntity& info)
 {
     if (info.downDate.secsTo(zv::Clock::now()) >= ArtistBIgPictureSource::expireTimeOfEntityType(info.type).count())
         return {};
-    QStringList files;
-    for (const BigPicPictureEntity& picture : info.pictures) {
-        files.append(ArtistBigPictureManager::filePathMake(picture.fileName));
-        if (!QFileInfo::exists(files.last()))
-            return {};
-    }
-    return files;
+    QStringList files = filesOf(info);
+    return std::ranges::all_of(files, [](const QString& file) { return QFileInfo::exists(file); }) ? files
+                                                                                                   : QStringList();
 }
 
 /// A random few of the listed pictures, so that the artist's songs do not all show the same ones.
@@ -116,7 +121,7 @@ void ArtistBIgPictureSource::onInfoComplete(const OnCompleteParam& reply)
     }
     ArtistBigPictureManager::saveInfo(artistPictureInfo_);
     urlIndex_ = 0;
-    savedFiles_.clear();
+    anySaved_ = false;
     fetchNextPicture();
 }
 
@@ -135,15 +140,15 @@ void ArtistBIgPictureSource::onPictureComplete(const OnCompleteParam& reply)
         this, [picture = reply.data, path] { return ArtistBigPictureManager::savePicture(picture, path); },
         [this, reply, path](bool saved) {
             if (saved)
-                savedFiles_.append(path);
+                anySaved_ = true;
             else
                 answer(Code::PictureFailed, reply);
 
             if (++urlIndex_ < artistPictureInfo_.pictures.size())
                 return fetchNextPicture();
-            if (!savedFiles_.isEmpty()) {
+            if (anySaved_) {
                 qCDebug(zv::trace) << "httpRequested picture for artist big picture" << curTask_->artist;
-                answer(Code::Ready, reply, savedFiles_);
+                answer(Code::Ready, reply, filesOf(artistPictureInfo_));
             }
             finishTask();
         });

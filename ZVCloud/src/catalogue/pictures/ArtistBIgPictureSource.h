@@ -38,5 +38,6 @@ private:
     std::optional<ArtistBigPictureDownloadTask> waitingTask_;
     BigPicAristEntity artistPictureInfo_;
     qsizetype urlIndex_ = 0;
-    QStringList savedFiles_;
+    /// Whether any picture of the list arrived; without one there is nothing to show.
+    bool anySaved_ = false;
 };

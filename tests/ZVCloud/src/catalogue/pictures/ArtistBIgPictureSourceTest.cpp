@@ -86,13 +86,15 @@ TEST_F(BigPictures, OnlyTheNewestRequestWaitsAndItStartsAfterAFailure)
     EXPECT_EQ(answers[1].mediaItem->persistentId, kFirstSong + 2);
 }
 
-TEST_F(BigPictures, AFailedPictureIsReportedAndLeftOut)
+TEST_F(BigPictures, AFailedPictureIsReportedAndStillListed)
 {
     listPictures(7);
     service.addFault({.match = "shot/", .kind = Fault::Kind::Reply, .times = 4, .body = "picture"});
     request(kFirstSong);
     ASSERT_EQ(awaitAnswers(2), (QList{Code::PictureFailed, Code::Ready}));
-    EXPECT_EQ(answers[1].files.size(), 4);
+    const QStringList files = answers[1].files;
+    ASSERT_EQ(files.size(), 5);
+    EXPECT_EQ(std::ranges::count_if(files, [](const QString& file) { return QFile::exists(file); }), 4);
     EXPECT_EQ(service.requests("shot/").size(), 5);
 }
 
