@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMimeDatabase>
 #include <QSaveFile>
 
 namespace http = zv::http;
@@ -68,11 +69,14 @@ ZVHTTPURLResponse responseTo(const http::Reply& reply, const Param& param)
             .customData = param.customData};
 }
 
+enum class Head { Kept, Dropped };
+
 /// `deliver` runs on the transport's thread.
-ZVURLSessionTask send(http::Request request, Param param, Block deliver, Progress progress = {})
+ZVURLSessionTask send(http::Request request, Param param, Block deliver, Progress progress = {}, Head head = Head::Kept)
 {
-    const auto respond = [param = std::move(param), deliver = std::move(deliver)](const http::Reply& reply) {
-        ZVHTTPURLResponse response = responseTo(reply, param);
+    const auto respond = [param = std::move(param), deliver = std::move(deliver), head](const http::Reply& reply) {
+        ZVHTTPURLResponse response =
+            head == Head::Kept ? responseTo(reply, param) : responseTo({.error = reply.error}, param);
         if (reply.ok())
             response.responseObject = decode(reply.body, param);
         deliver(response);
@@ -84,7 +88,8 @@ ZVURLSessionTask get(Param param, Block deliver)
 {
     http::Request request = requestFor(param);
     request.url = URLStringByAppendingQueryString(request.url, encodeURLParams(param.params));
-    return send(std::move(request), std::move(param), std::move(deliver));
+    // A GET answers its reply and its error; the head, with the status, is not part of its response.
+    return send(std::move(request), std::move(param), std::move(deliver), {}, Head::Dropped);
 }
 
 ZVURLSessionTask post(Param param, const QByteArray& body, Block deliver)
@@ -210,9 +215,12 @@ ZVURLSessionTask ZVHQNHttpManager::Upload(Param param, const QList<ZVMultipartFo
     request.method = http::Method::Post;
     for (const auto& [name, value] : param.params.asKeyValueRange())
         request.form.append({.name = name.toUtf8(), .value = value.toUtf8()});
-    for (const ZVMultipartFormData& file : formData)
-        request.form.append(
-            {.name = file.keyOfFile.toUtf8(), .filePath = file.filePath, .mimeType = file.mimeType().toUtf8()});
+    // A file part is labelled by its file, as a session client does; the description's media type is not sent.
+    const QMimeDatabase types;
+    for (const ZVMultipartFormData& file : formData) {
+        const QString type = types.mimeTypeForFile(file.filePath, QMimeDatabase::MatchExtension).name();
+        request.form.append({.name = file.keyOfFile.toUtf8(), .filePath = file.filePath, .mimeType = type.toUtf8()});
+    }
     return send(std::move(request), std::move(param), std::move(completion), std::move(progress));
 }
 

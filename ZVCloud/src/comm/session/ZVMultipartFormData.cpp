@@ -182,12 +182,14 @@ constexpr MediaType kMediaTypes[] = {
 
 } // namespace
 
-QString ZVMultipartFormData::mimeType() const
+QString ZVMultipartFormData::mimeType()
 {
-    if (!explicitMimeType.isEmpty())
-        return explicitMimeType;
+    if (!storedMimeType.isEmpty())
+        return storedMimeType;
     const QString extension = QFileInfo(filePath).suffix();
     const auto* found =
         std::ranges::find_if(kMediaTypes, [&](const MediaType& type) { return extension == type.extension; });
-    return found == std::end(kMediaTypes) ? QString() : QString(found->name);
+    if (found != std::end(kMediaTypes))
+        storedMimeType = found->name;
+    return storedMimeType;
 }

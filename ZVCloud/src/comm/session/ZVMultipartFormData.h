@@ -7,9 +7,11 @@ struct ZVMultipartFormData {
     QString filePath;
     /// The name of the form part.
     QString keyOfFile;
-    /// When not empty, it takes the place of the derived media type.
-    QString explicitMimeType = {};
+    /// Empty until it is set, or until `mimeType` has derived it.
+    QString storedMimeType = {};
 
-    /// The media type that goes with the file's extension, which must be in lower case; empty when none is known.
-    QString mimeType() const;
+    /// The stored media type, else the one that goes with the file's extension (which must be in lower case), which
+    /// is then kept; empty when none is known.
+    QString mimeType();
+    void setMimeType(const QString& type) { storedMimeType = type; }
 };

@@ -40,11 +40,19 @@ TEST_F(Session, ParametersGoInTheQueryOrTheFormAndOnlySuccessHasAReply)
     Http::POST({.url = server.url("p"), .params = {{"k", "v"}}}, inbox_.callback());
     EXPECT_EQ(inbox_.next().data(), "/p|k=v");
 
+    // Only a POST's response carries the reply's head.
     Http::POST({.url = server.url("broken")}, inbox_.callback());
     const ZVHTTPURLResponse failed = inbox_.next();
     EXPECT_FALSE(failed.success());
     EXPECT_EQ(failed.status_code, 500);
     EXPECT_EQ(failed.data(), "");
+
+    Http::GET({.url = server.url("broken")}, inbox_.callback());
+    const ZVHTTPURLResponse failedGet = inbox_.next();
+    EXPECT_FALSE(failedGet.success());
+    EXPECT_EQ(failedGet.status_code, 0);
+    EXPECT_TRUE(failedGet.url.isEmpty());
+    EXPECT_EQ(failedGet.data(), "");
 }
 
 TEST_F(Session, AnEncipheredReplyIsReadWithTheKeyThatWasSent)
@@ -109,7 +117,7 @@ TEST_F(Session, FilesAreUploadedAsTheBodyOrAsFormParts)
     EXPECT_EQ(server.requests().last().get_header_value("X-Id"), "4");
     EXPECT_EQ(progress_, std::pair(5LL, 5LL));
 
-    const QList<ZVMultipartFormData> form = {{file_, "track"}};
+    const QList<ZVMultipartFormData> form = {{file_, "track", "text/plain"}};
     Http::Upload({.url = server.url(), .params = {{"uid", "7"}}}, form, {}, inbox_.callback());
     EXPECT_TRUE(inbox_.next().success());
     const httplib::Request seen = server.requests().last();
@@ -119,6 +127,27 @@ TEST_F(Session, FilesAreUploadedAsTheBodyOrAsFormParts)
 
     Http::Upload({.url = server.url()}, file_ + ".gone", {}, inbox_.callback());
     EXPECT_FALSE(inbox_.next().success());
+}
+
+TEST(MultipartFormData, DerivesTheMediaTypeOnceFromALowerCaseExtension)
+{
+    const struct {
+        QString path;
+        QString type;
+    } cases[] = {
+        {"a/song.mp3", "audio/mpeg"},          {"a/SONG.MP3", ""}, {"a/song", ""}, {"a.b/song", ""},
+        {"a/x.*", "application/octet-stream"},
+    };
+    for (const auto& [path, type] : cases) {
+        ZVMultipartFormData file{path, "track"};
+        EXPECT_EQ(file.mimeType(), type) << path.toStdString();
+        file.filePath = "cover.zip";
+        EXPECT_EQ(file.mimeType(), type.isEmpty() ? "application/zip" : type) << path.toStdString();
+    }
+
+    ZVMultipartFormData set{"song.mp3", "track"};
+    set.setMimeType("audio/x-custom");
+    EXPECT_EQ(set.mimeType(), "audio/x-custom");
 }
 
 } // namespace
