@@ -42,6 +42,8 @@ inline constexpr QColor kTextDisabled{186, 186, 192};
 inline constexpr QColor kHeader{57, 56, 84};
 inline constexpr QColor kHeaderRaised{73, 73, 103};
 inline constexpr QColor kPlayBar{27, 27, 35};
+/// The main window's play bar: 0.1020, 0.1020, 0.1176 at 0.85, over the window's own background.
+inline constexpr QColor kPlayBarTranslucent{26, 26, 30, 217};
 inline constexpr QColor kDarkPanel{44, 44, 56};
 inline constexpr QColor kDarkSelection{34, 34, 43};
 inline constexpr QColor kDarkTrack{72, 72, 86};

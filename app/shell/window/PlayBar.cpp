@@ -88,7 +88,7 @@ PlayBar::PlayBar(QWidget* parent)
 {
     setObjectName("bottomView");
     setFixedHeight(kHeight);
-    theme::setBackground(*this, theme::kPlayBar);
+    theme::setBackground(*this, theme::kPlayBarTranslucent);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, kEdge, 0);
@@ -129,11 +129,12 @@ QWidget* PlayBar::makeCover()
 
 QBoxLayout* PlayBar::makeSongColumn()
 {
+    // The bar is translucent over the window's white, so its quieter texts take the brighter grey to stay legible.
     Label* title = makeLabel("songMainTitle", theme::kFontBody, theme::kOnDark);
-    Label* artist = makeLabel("songSinger", theme::kFontSmall, theme::kOnDarkMuted);
+    Label* artist = makeLabel("songSinger", theme::kFontSmall, theme::kOnDarkSecondary);
     Label* buffering = makeLabel("txtBuffering", theme::kFontTiny, theme::kTextMuted, "缓冲中…");
     Label* elapsed = makeLabel("txtCurrentTime", theme::kFontTiny, theme::kOnDarkSecondary);
-    Label* total = makeLabel("txtTotalTime", theme::kFontTiny, theme::kOnDarkMuted);
+    Label* total = makeLabel("txtTotalTime", theme::kFontTiny, theme::kOnDarkSecondary);
 
     nowPlaying::followSong(this, [=] {
         title->setText(nowPlaying::title());
@@ -150,7 +151,7 @@ QBoxLayout* PlayBar::makeSongColumn()
     // A long title or artist gives way; the times never do.
     auto* times = new QHBoxLayout;
     times->setSpacing(kGap / 2);
-    for (Label* label : {buffering, elapsed, makeLabel("", theme::kFontTiny, theme::kOnDarkMuted, "/"), total}) {
+    for (Label* label : {buffering, elapsed, makeLabel("", theme::kFontTiny, theme::kOnDarkSecondary, "/"), total}) {
         label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         times->addWidget(label);
     }
