@@ -57,6 +57,12 @@ void Label::setLineHeight(int height)
     contentChanged();
 }
 
+void Label::setTextIsToolTip(bool always)
+{
+    textIsToolTip_ = always;
+    setToolTip(always || isCut_ ? plainToolTip(text_) : QString());
+}
+
 int Label::lineHeight() const
 {
     return lineHeight_ > 0 ? lineHeight_ : fontMetrics().height();
@@ -104,8 +110,8 @@ void Label::breakLines()
     }
 
     const bool wasCut = std::exchange(isCut_, !lines_.isEmpty() && textWidth(lines_.last(), font()) > width());
-    if (isCut_ || wasCut)
-        setToolTip(isCut_ ? plainToolTip(text_) : QString());
+    if (textIsToolTip_ || isCut_ || wasCut)
+        setToolTip(textIsToolTip_ || isCut_ ? plainToolTip(text_) : QString());
 }
 
 void Label::contentChanged()

@@ -7,7 +7,7 @@
 namespace zv {
 
 /// The label for text from the service: cleaned, always plain, ended with "…" where it does not fit, and with the
-/// whole text as its tool tip exactly then. In a layout it may shrink below its text.
+/// whole text as its tool tip exactly then, unless asked for it always. In a layout it may shrink below its text.
 class Label : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)
@@ -32,6 +32,8 @@ public:
     void setLineHeight(int height);
 
     [[nodiscard]] bool isCut() const { return isCut_; }
+    /// Makes the whole text the tool tip whether it fits or not.
+    void setTextIsToolTip(bool always);
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
@@ -56,6 +58,7 @@ private:
     int lineHeight_ = 0;
     QStringList lines_;
     bool isCut_ = false;
+    bool textIsToolTip_ = false;
 };
 
 } // namespace zv

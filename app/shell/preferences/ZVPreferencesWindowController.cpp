@@ -112,6 +112,7 @@ QWidget* ZVPreferencesWindowController::makeAccountSection()
     auto* userName = new Label({}, theme::kFontTab, theme::kTitle);
     userName->setObjectName("txtUserName");
     userName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    userName->setTextIsToolTip(true);
     auto* message = new Label("登录后，歌单和喜欢的歌曲会在各个设备间同步", theme::kFontBody, theme::kTextSecondary);
     message->setObjectName("txtMessage");
     QPushButton* logIn = makeButton("btnLogIn", "登录");

@@ -75,6 +75,7 @@ TEST_F(AuxiliaryWindowsTest, PreferencesFollowTheAccount)
     signIn();
     choose(Command::Preferences);
     EXPECT_EQ(text("txtUserName"), devservice::kDemoAccount.nick);
+    EXPECT_EQ(control("txtUserName").toolTip(), devservice::kDemoAccount.nick);
     const test::AlertAnswerer agree;
     test::click("btnLogOut");
     EXPECT_TRUE(test::waitUntil([] { return !settings().logIn(); }));
