@@ -125,6 +125,9 @@ void InputBox::controlTextDidChange()
 void InputBox::updateLabelFrame(bool showButton)
 {
     const int buttonRoom = showButton ? button_->width() + kInset : 0;
+    // The field is as high as the box, not the few points that each font size would get on a narrower system font:
+    // the lines of the CJK font here are taller (19 px at 13 px), and would lose their descenders. The text is
+    // centred in the box either way.
     label_->setGeometry(rect().adjusted(kInset, 1, -kInset - buttonRoom, -1));
     button_->move(width() - kInset - button_->width(), (height() - button_->height()) / 2);
     button_->setVisible(showButton);

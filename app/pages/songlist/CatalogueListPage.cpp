@@ -122,6 +122,8 @@ void CatalogueListPage::takeSongs(const OnlineMediaItemList& songs, qint64 total
 void CatalogueListPage::pageNumberChange(int page)
 {
     currentPage_ = page;
+    // Until the page's songs come, the state overlay stands over the pager, where the keyboard and assistive
+    // technology would still find it; it shows again with the songs, and after a failure "重新加载" brings them.
     pageFilpView_->hide();
     setItems({});
     songListView().scrollToTop();
