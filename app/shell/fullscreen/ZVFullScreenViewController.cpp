@@ -76,6 +76,8 @@ void ZVFullScreenViewController::fillLeftView()
 {
     Label* txtName = centredLabel("txtName", theme::font(kTitleSize, QFont::Bold), theme::kOnDark);
     Label* txtArtist = centredLabel("txtArtist", theme::font(theme::kFontSection), theme::kTextMuted);
+    txtName->setTextIsToolTip(true);
+    txtArtist->setTextIsToolTip(true);
     nowPlaying::followSong(this, [=] {
         txtName->setText(nowPlaying::title());
         txtArtist->setText(nowPlaying::artist());

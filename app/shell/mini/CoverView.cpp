@@ -159,6 +159,7 @@ QBoxLayout* CoverView::makeSongRow()
     txtName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     auto* txtTitle = new Label({}, theme::kFontSmall, theme::kTextMuted);
     txtTitle->setObjectName("txtTitle");
+    txtTitle->setTextIsToolTip(true);
     nowPlaying::followSong(this, [=] {
         txtName->setStringValue(nowPlaying::title());
         txtName->setToolTip(plainToolTip(txtName->stringValue()));

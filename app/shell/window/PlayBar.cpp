@@ -132,6 +132,8 @@ QBoxLayout* PlayBar::makeSongColumn()
     // The bar is translucent over the window's white, so its quieter texts take the brighter grey to stay legible.
     Label* title = makeLabel("songMainTitle", theme::kFontBody, theme::kOnDark);
     Label* artist = makeLabel("songSinger", theme::kFontSmall, theme::kOnDarkSecondary);
+    title->setTextIsToolTip(true);
+    artist->setTextIsToolTip(true);
     Label* buffering = makeLabel("txtBuffering", theme::kFontTiny, theme::kTextMuted, "缓冲中…");
     Label* elapsed = makeLabel("txtCurrentTime", theme::kFontTiny, theme::kOnDarkSecondary);
     Label* total = makeLabel("txtTotalTime", theme::kFontTiny, theme::kOnDarkSecondary);

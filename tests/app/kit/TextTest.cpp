@@ -44,6 +44,11 @@ TEST_F(Text, ALabelHasAToolTipExactlyWhenItIsCut)
     EXPECT_EQ(label.toolTip(), "");
     label.resize(40, 44);
     EXPECT_TRUE(label.isCut());
+
+    label.setTextIsToolTip(true);
+    label.setText("短");
+    label.resize(100, 44);
+    EXPECT_EQ(label.toolTip(), "短") << "asked for always, it stays when the text fits";
 }
 
 TEST_F(Text, WrappedLinesAddUpToTheText)

@@ -36,6 +36,7 @@ TEST_F(PlayBarTest, OffersOnlyWhatTheSongAllows)
     const QStringList transport{"btnPrevious", "btnPlay", "btnNext"};
     const QStringList ofTheService{"btnMyFavority", "btnDownload", "btnShare", "btnAddToPlaylist", "btnLess"};
     EXPECT_EQ(test::control<zv::Label>("songMainTitle").text(), "Zeva音乐");
+    EXPECT_EQ(test::control("songMainTitle").toolTip(), "Zeva音乐");
     EXPECT_TRUE(std::ranges::none_of(transport + ofTheService, isEnabled));
 
     queue(MediaType::ITunes);
@@ -44,6 +45,7 @@ TEST_F(PlayBarTest, OffersOnlyWhatTheSongAllows)
 
     queue();
     EXPECT_TRUE(std::ranges::all_of(transport + ofTheService, isEnabled));
+    EXPECT_EQ(test::control("songMainTitle").toolTip(), "晚风");
 }
 
 TEST_F(PlayBarTest, TheModeButtonGoesRoundAndIgnoresADoubleClick)
