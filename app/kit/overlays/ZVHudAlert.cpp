@@ -104,6 +104,8 @@ QWidget* ZVHudAlert::currentDisplayWindow() const
 
 void ZVHudAlert::showWindow(QWidget* host, Type type, const QString& message, Qt::TextFormat format)
 {
+    // The timer and the click watch of the message before go with it: they would fade a loading message that has
+    // to stay until its work is done.
     dismiss();
     delete window_;
     alertType_ = type;

@@ -22,7 +22,9 @@ constexpr int kIconSide = 36;
 constexpr int kIconGap = 10;
 constexpr int kNarrowestText = 96;
 constexpr int kWidestText = 294; // 21 Chinese characters
-constexpr QColor kBackground{16, 16, 22, 219};
+constexpr QColor kBackground{0, 0, 0};
+/// The message fades in to this, and its black with it.
+constexpr qreal kShownOpacity = 0.86;
 constexpr std::chrono::milliseconds kFadeTime{250};
 
 QWidget* makeSign(const QString& imageName, QWidget* parent)
@@ -68,7 +70,7 @@ void ZVHudAlertWindow::fadeInOver(QWidget* host)
     frame.moveCenter((host ? rectOnScreen(*host) : screen()->availableGeometry()).center());
     QPainterPath outline;
     outline.addRoundedRect(rect(), kCornerRadius, kCornerRadius);
-    opacity_.moveTo(1, kFadeTime);
+    opacity_.moveTo(kShownOpacity, kFadeTime);
     applyOpacity();
     floatOver(*this, host, frame, outline);
 }
