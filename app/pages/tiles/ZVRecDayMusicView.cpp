@@ -46,7 +46,8 @@ void ZVRecDayMusicView::setOverPlaceholder(bool overPlaceholder)
 void ZVRecDayMusicView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintRoundedBox(painter, rect(), theme::kRadius, theme::withAlpha(Qt::black, isOverPlaceholder_ ? 1 : kVeil));
+    paintRoundedBox(painter, rect(), theme::kRadius,
+                    isOverPlaceholder_ ? theme::kHeader : theme::withAlpha(Qt::black, kVeil));
     painter.translate(0, (height() - kDesignHeight) / 2);
     painter.setOpacity(isFaded_ ? kFadedOpacity : 1);
 
