@@ -34,6 +34,8 @@ void ZVPlayTotalMgr::currentUser_increasePlayTotal()
 void ZVPlayTotalMgr::onUserLoginStateChanged()
 {
     const CUserInfoManager& user = CUserInfoManager::Instance();
+    // The first look at a user is made when the manager is created. An offline user's account service gave the
+    // automatic login no answer, so the total is asked for once the user is signed in.
     if (user.GetUserId() != userId_)
         switchToUser(user.GetUserId());
     else if (!user.IsLogin())
