@@ -42,6 +42,8 @@ AppFolders::AppFolders(const QString& cachesRoot)
 
 void AppFolders::create(quint32 version) const
 {
+    zv::makePrivateFolder(documentDir);
+    zv::makePrivateFolder(cacheDir);
     for (const QString& folder :
          {netSkinDir, cacheMusicDir, preGetMusicDir, downloadingSaveDir, mvDir, wifiMusicDir, offlineRadioDir,
           mvCacheDir, p2pCacheDir, cacheTempDir, unCompleteCacheMusicDir, fenZhongDir, tablePicDir, otherProductsDir,

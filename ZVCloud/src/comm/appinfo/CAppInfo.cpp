@@ -98,7 +98,10 @@ CAppInfo::CAppInfo()
       folders_(zv::cachesFolder())
 {
     zv::Reachability::instance(); // starts watching, on the main thread
-    zv::makePrivateFolder(zv::cachesFolder());
+    // Settings, sessions and caches say what the listener does, so no other user may list them; this also tightens
+    // folders that an earlier version made open.
+    for (const QString& folder : {zv::settingsFolder(), zv::dataFolder(), zv::cachesFolder()})
+        zv::makePrivateFolder(folder);
     folders_.create(install_.version);
     urls_ = ServerUrls::load(folders_.documentDir + "/config.plist");
     userUuid_ = InitUserUuid(folders_.documentDir + "/zvplayer.conf");

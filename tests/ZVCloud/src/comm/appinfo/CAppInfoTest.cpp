@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 CAppInfo& restarted()
@@ -40,7 +42,6 @@ TEST_F(AppInfo, AFirstStartMakesTheTreeAndItsFiles)
     for (const QString& folder : {folders.lyricDir, folders.musicLibDir, folders.mvDir, folders.cacheMusicDir})
         EXPECT_TRUE(PathExistsAs(folder, true)) << qPrintable(folder);
     EXPECT_FALSE(QFile::exists(folders.oldLyricDir));
-    EXPECT_FALSE(QFile::permissions(zv::cachesFolder()) & QFile::ExeOther);
 
     EXPECT_THAT(info.GetUserUuid().toStdString(), testing::MatchesRegex("[0-9a-f]{32}"));
     EXPECT_EQ(zv::readFile(folders.documentDir + "/zvplayer.conf"), "UUID=" + info.GetUserUuid().toUtf8());
@@ -78,6 +79,26 @@ TEST_F(AppInfo, MovesOldFoldersOnceAndClearsUnclaimedScratchFiles)
     restarted();
     EXPECT_FALSE(QFile::exists(folders.lyricDir + "/b.lrc"));
     EXPECT_TRUE(QFile::exists(folders.cacheTempDir + "/fresh"));
+}
+
+TEST_F(AppInfo, OnlyTheUserMayEnterTheClientsFolders)
+{
+    const QString own[] = {zv::settingsFolder(), zv::dataFolder(), zv::cachesFolder(), folders.documentDir,
+                           folders.cacheDir};
+    const auto mode = [](const QString& folder) {
+        struct stat status {};
+        return ::stat(QFile::encodeName(folder).constData(), &status) == 0 ? status.st_mode & 0777 : 0U;
+    };
+    CAppInfo::GetInstance();
+    for (const QString& folder : own)
+        EXPECT_EQ(mode(folder), 0700U) << "made open: " << qPrintable(folder);
+
+    // An earlier version left them open.
+    for (const QString& folder : own)
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+    restarted();
+    for (const QString& folder : own)
+        EXPECT_EQ(mode(folder), 0700U) << "left open: " << qPrintable(folder);
 }
 
 TEST_F(AppInfo, TestSwitchesRedirectTheServers)
