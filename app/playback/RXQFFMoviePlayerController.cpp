@@ -19,6 +19,10 @@ constexpr qint64 kCompactMp3Below = 90;
 constexpr qint64 kStandardMp3Below = 130;
 constexpr qint64 kHighMp3Below = 350;
 
+// The codes of the controller's own errors; the engine's are its own.
+constexpr qint64 kNoEngine = -1;
+constexpr qint64 kSilent = -2;
+
 double toSeconds(Milliseconds time)
 {
     return std::chrono::duration<double>(time).count();
@@ -46,11 +50,14 @@ void RXQFFMoviePlayerController::playFromURL(const zv::MediaAddress& address, do
     auto listener = song_.only([this](const zv::MediaMessage& message) { postEvent(message); });
     engine_ = loader_.engine();
     if (!engine_) {
-        zv::postToMain(this, [listener]() mutable { listener(zv::MediaMessage{Kind::Error, -1, "no media engine"}); });
+        zv::postToMain(this, [listener]() mutable {
+            listener(zv::MediaMessage{Kind::Error, kNoEngine, "no media engine"});
+        });
         return;
     }
     applyVolume();
     engine_->open(address, fromSeconds(lastSeek), !shouldAutoplay_, listener);
+    watchSilence();
 }
 
 void RXQFFMoviePlayerController::shutdown()
@@ -70,6 +77,7 @@ void RXQFFMoviePlayerController::stop()
     if (loadState_ == LoadState::Stalled)
         setLoadState(LoadState::PlaythroughOK);
     loadState_ = LoadState::Unknown;
+    watchSilence();
 }
 
 bool RXQFFMoviePlayerController::isPlaying() const
@@ -173,6 +181,7 @@ void RXQFFMoviePlayerController::setPaused(bool paused)
 {
     if (playbackState() != PlaybackState::Stopped)
         engine_->setPaused(paused);
+    watchSilence();
 }
 
 void RXQFFMoviePlayerController::applyVolume()
@@ -222,10 +231,25 @@ void RXQFFMoviePlayerController::postEvent(const zv::MediaMessage& message)
         Q_EMIT playbackStateChanged();
         break;
     }
+    watchSilence();
 }
 
 void RXQFFMoviePlayerController::setLoadState(LoadState state)
 {
     loadState_ = state;
     Q_EMIT loadStateChanged();
+}
+
+void RXQFFMoviePlayerController::watchSilence()
+{
+    const EngineState state = engine_ ? engine_->state() : EngineState::Idle;
+    const bool shouldSound = (state == EngineState::Preparing || state == EngineState::Playing) && !engine_->isPaused();
+    if (!shouldSound || (isPreparedToPlay_ && loadState_ != LoadState::Stalled)) {
+        silence_.stop();
+    } else if (!silence_.isActive()) {
+        silence_.startOnce(kSilenceLimit, [this] {
+            stop();
+            postEvent({Kind::Error, kSilent, QStringLiteral("no sound came for %1 s").arg(kSilenceLimit.count())});
+        });
+    }
 }

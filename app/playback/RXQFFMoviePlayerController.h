@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Latest.h"
+#include "platform/Timer.h"
 #include "platform/media/MediaEngineLoader.h"
 
 #include <QObject>
@@ -10,10 +11,16 @@
 
 /// The media engine as an object with properties and signals. It plays one address at a time; nothing is heard from
 /// or about a song once it has been shut down. Times are in seconds.
+///
+/// A song that is to sound and has sounded nothing for `kSilenceLimit`, whether it never began or stalled on the way,
+/// finishes with an error: an address may send its headers and then nothing, for ever.
 class RXQFFMoviePlayerController : public QObject {
     Q_OBJECT
 
 public:
+    /// Long enough for a slow network to fill the buffer again, short enough that the listener does not give up first.
+    static constexpr std::chrono::seconds kSilenceLimit{15};
+
     enum class PlaybackState { Stopped = 0, Playing = 1, Paused = 2, Seeking = 4 };
     enum class LoadState { Unknown = 0, PlaythroughOK = 3, Stalled = 4 };
     enum class FinishReason { Ended = 0, Error = 1 };
@@ -97,11 +104,14 @@ private:
     void applyVolume();
     void postEvent(const zv::MediaMessage& message);
     void setLoadState(LoadState state);
+    /// Times the silence of a song that should sound, and forgets it once the song sounds or rests.
+    void watchSilence();
 
     zv::MediaEngineLoader loader_;
     zv::MediaEngine* engine_ = nullptr; ///< Null before the first song, and when the engine cannot be loaded.
     std::optional<zv::MediaAddress> url_;
     zv::Latest song_;
+    zv::Timer silence_;
     double lastSeekInterval_ = 0;
     double playbackRate_ = 1;
     float volume_ = 1;

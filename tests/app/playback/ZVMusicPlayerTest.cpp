@@ -7,11 +7,13 @@
 #include "platform/Reachability.h"
 #include "tests/app/playback/PlaybackFixture.h"
 #include "tests/support/Home.h"
+#include "tests/support/ManualClock.h"
 
 #include <QFileInfo>
 #include <QSignalSpy>
 
 using namespace test;
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -262,6 +264,58 @@ TEST_F(ZVMusicPlayerTest, AnnouncesBufferingUntilTheStalledSongIsLeft)
     EXPECT_TRUE(player().bIsPlaying());
     player().playWithOnlineItem(nullptr);
     EXPECT_THAT(static_cast<QVariantList>(buffering), ElementsAre(false, true, false));
+}
+
+TEST_F(ZVMusicPlayerTest, AStreamThatNeverSoundsIsAPlayError)
+{
+    ManualClock clock;
+    offerTune("convert_url2", "headers-only.mp3", 1000);
+    tunes.stallAt(0);
+    for (int id = 1; id <= 7; ++id)
+        queue().addItem(song(100000 + id));
+    const auto handedOver = [] { return waitUntil([] { return player().url().has_value(); }); };
+    player().playItemIndex(0, false);
+    ASSERT_TRUE(handedOver());
+
+    // Waiting while paused is the listener's own choice.
+    player().pausePlayback();
+    clock.advance(60s);
+    player().resumePlayback();
+    clock.advance(ZVMusicPlayer::kSilenceLimit - 1s);
+    EXPECT_EQ(currentId(), 100001);
+
+    // The error rule skips five songs and stops at the sixth.
+    for (int failed = 1; failed <= 6; ++failed) {
+        clock.advance(1s);
+        EXPECT_EQ(currentId(), 100000 + std::min(failed + 1, 6));
+        if (failed < 6) {
+            ASSERT_TRUE(handedOver());
+        }
+        clock.advance(ZVMusicPlayer::kSilenceLimit - 1s);
+    }
+    EXPECT_FALSE(player().url());
+    EXPECT_FALSE(player().bIsPlaying());
+}
+
+TEST_F(ZVMusicPlayerTest, AStallIsGivenUpOnlyWhenItLastsTheLimit)
+{
+    ManualClock clock;
+    offerTune("convert_url2", "slow.mp3", 1000);
+    tunes.stallAt(40'000);
+    const Posted buffering(ZVMusicPlayBuffering);
+    queue().setListArrayWithArray({song(100001), song(100002)});
+    player().playItemIndex(0, false);
+    ASSERT_TRUE(waitUntil([&] { return buffering.contains(true); }));
+    clock.advance(ZVMusicPlayer::kSilenceLimit);
+    EXPECT_EQ(currentId(), 100002);
+
+    ASSERT_TRUE(waitUntil([&] { return buffering.count(true) == 2; }));
+    clock.advance(ZVMusicPlayer::kSilenceLimit - 1s);
+    tunes.flow();
+    ASSERT_TRUE(speakers.hearAnything());
+    clock.advance(2 * ZVMusicPlayer::kSilenceLimit);
+    EXPECT_EQ(currentId(), 100002);
+    EXPECT_TRUE(player().bIsPlaying());
 }
 
 TEST_F(ZVMusicPlayerTest, ADeletedSongNeverSoundsUnderAnotherTitle)
