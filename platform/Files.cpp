@@ -6,10 +6,43 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <mutex>
+#include <set>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+
 namespace zv {
 namespace {
 
 constexpr qsizetype kDigestDigits = 16;
+
+/// A fill ends only once this much is free again: a few pages freed on the way are soon taken, and the fill would be
+/// reported again and again.
+constexpr qint64 kRoomAgain = qint64{1} << 20;
+
+std::mutex fullDiskLock;
+std::set<dev_t> fullDisks; ///< By device, as failed writes have told.
+
+/// The file system of the path, or of the nearest folder above it that exists.
+std::optional<dev_t> deviceOf(const QString& path)
+{
+    QString existing = path;
+    for (struct stat status{}; !existing.isEmpty(); existing = QFileInfo(existing).path()) {
+        if (::stat(QFile::encodeName(existing).constData(), &status) == 0)
+            return status.st_dev;
+        if (existing == u'/' || existing == u'.')
+            break;
+    }
+    return std::nullopt;
+}
+
+bool hasRoomAgain(const QString& path)
+{
+    struct statvfs room {};
+    return ::statvfs(QFile::encodeName(QFileInfo(path).path()).constData(), &room) == 0 &&
+           qint64(room.f_bavail) * qint64(room.f_frsize) >= kRoomAgain;
+}
 
 QString ownFolderIn(QStandardPaths::StandardLocation location)
 {
@@ -78,11 +111,41 @@ bool writeFileAtomically(const QString& path, const QByteArray& content, OnFailu
 {
     QDir().mkpath(QFileInfo(path).path());
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit())
+    errno = 0;
+    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit()) {
+        noteWriteKept(path);
         return true;
-    if (onFailure == OnFailure::Log)
+    }
+    const bool isFull = isFullDiskError(errno);
+    if (onFailure == OnFailure::Log && (!isFull || isFirstWriteLostToFullDisk(path)))
         qWarning().noquote() << "cannot write" << path << "-" << file.errorString();
     return false;
+}
+
+bool isFullDiskError(int error)
+{
+    return error == 0 || error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
+bool isFirstWriteLostToFullDisk(const QString& path)
+{
+    const std::optional<dev_t> device = deviceOf(path);
+    const std::lock_guard lock(fullDiskLock);
+    return !device || fullDisks.insert(*device).second;
+}
+
+void noteWriteKept(const QString& path)
+{
+    {
+        const std::lock_guard lock(fullDiskLock);
+        if (fullDisks.empty())
+            return;
+    }
+    const std::optional<dev_t> device = deviceOf(path);
+    if (!device || !hasRoomAgain(path))
+        return;
+    const std::lock_guard lock(fullDiskLock);
+    fullDisks.erase(*device);
 }
 
 QString safeFileName(const QString& text, qsizetype maxBytes)

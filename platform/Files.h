@@ -25,6 +25,15 @@ enum class OnFailure { Log, Quiet };
 [[nodiscard]] bool writeFileAtomically(const QString& path, const QByteArray& content,
                                        OnFailure onFailure = OnFailure::Log);
 
+/// A full disk makes every write to it fail, so it is worth one line in the log and not one for each write. This says
+/// whether a write to `path` that failed for want of space is the first on its file system since the last fill ended:
+/// since a write there was kept with room to spare.
+[[nodiscard]] bool isFirstWriteLostToFullDisk(const QString& path);
+void noteWriteKept(const QString& path);
+/// Whether a write failed for want of space. `error` is the system's error number after the failure, which is 0 when
+/// the write was cut short without one.
+[[nodiscard]] bool isFullDiskError(int error);
+
 /// Outside text as one file name that stays in its folder and within `maxBytes` of UTF-8 (a name may have 255).
 /// Ordinary text is unchanged. Any other gets a digest of the whole appended, so distinct texts stay distinct.
 QString safeFileName(const QString& text, qsizetype maxBytes = 200);

@@ -1,10 +1,12 @@
 #include "app/library/SongTransfer.h"
 
 #include "comm/transfer/ZVDownloadManager.h"
+#include "platform/Files.h"
 
 #include <QDebug>
 #include <QDir>
 
+#include <cerrno>
 #include <unistd.h>
 
 SongTransfer::SongTransfer(QString address, const QString& path, qint64 knownTotal, Completion completion)
@@ -14,8 +16,9 @@ SongTransfer::SongTransfer(QString address, const QString& path, qint64 knownTot
 void SongTransfer::start()
 {
     QDir().mkpath(QFileInfo(file_).path());
+    errno = 0;
     if (!file_.open(QIODevice::Append | QIODevice::Unbuffered))
-        return fail(DownloadFailure::Disk);
+        return failToWrite();
     currentSize_ = file_.size();
     ZVDownloadManager::shareDownloadManager2DownloadMusic().startDownload2DownloadMusic(
         address_, HttpMethodType::Get, shared_from_this(), currentSize_);
@@ -37,7 +40,7 @@ void SongTransfer::notifyDownloadStart(qint64 expectedSize, qint64 offset)
     // end of a recording that has been replaced meanwhile, which the next attempt then fetches whole.
     if (currentSize_ > 0 && (offset == 0 || isAnotherFile)) {
         if (!file_.resize(0))
-            return fail(DownloadFailure::Disk);
+            return failToWrite();
         currentSize_ = 0;
     }
     if (isAnotherFile)
@@ -48,8 +51,9 @@ void SongTransfer::notifyProgress(const QByteArray& chunk, qint64)
 {
     if (hasFailed_)
         return;
+    errno = 0;
     if (file_.write(chunk) != chunk.size())
-        return fail(DownloadFailure::Disk);
+        return failToWrite();
     currentSize_ += chunk.size();
     hasReceived_ = true;
 }
@@ -64,14 +68,22 @@ void SongTransfer::notifyDownloadStatus(DownloadStatus status, const std::option
     // Some disks only now say that they are full, and a power cut must not leave a short file under the final name.
     zv::runInBackground([self = shared_from_this()] {
         const bool isStored = ::fdatasync(self->file_.handle()) == 0;
+        if (isStored)
+            zv::noteWriteKept(self->file_.fileName());
         self->completion_(isStored ? DownloadFailure::None : DownloadFailure::Disk);
     });
 }
 
+void SongTransfer::failToWrite()
+{
+    // Every download fails alike on a full disk, and one line says it for all of them.
+    if (!zv::isFullDiskError(errno) || zv::isFirstWriteLostToFullDisk(file_.fileName()))
+        qWarning().noquote() << "cannot write" << file_.fileName() << "-" << file_.errorString();
+    fail(DownloadFailure::Disk);
+}
+
 void SongTransfer::fail(DownloadFailure failure)
 {
-    if (failure == DownloadFailure::Disk)
-        qWarning().noquote() << "cannot write" << file_.fileName() << "-" << file_.errorString();
     hasFailed_ = true;
     completion_(failure);
 }

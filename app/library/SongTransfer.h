@@ -38,6 +38,7 @@ private:
     void notifyDownloadStart(qint64 expectedSize, qint64 offset) override;
     void notifyProgress(const QByteArray& chunk, qint64 expectedSize) override;
     void notifyDownloadStatus(DownloadStatus status, const std::optional<zv::http::Error>& error) override;
+    void failToWrite();
     void fail(DownloadFailure failure);
 
     const QString address_;

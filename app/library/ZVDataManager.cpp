@@ -131,20 +131,26 @@ void ZVDataManager::deleteDownloaded(const OnlineMediaItemList& songs)
     announce(kDownloadedDeleteObject, takeOut(downloaded_, gone));
 }
 
-void ZVDataManager::addDownloads(const OnlineMediaItemList& songs)
+bool ZVDataManager::addDownloads(const OnlineMediaItemList& songs)
 {
     OnlineMediaItemList added;
+    QSet<qint64> ids; // a song that is twice in the batch is queued once
     for (const OnlineMediaItemPtr& song : songs) {
-        if (isDownLoadedOrDownLoading(song->persistentId()))
-            continue;
-        added.append(ownCopyOf(*song));
-        addTask(added.last(), DownloadState::Waiting);
+        const qint64 id = song->persistentId();
+        if (!isDownLoadedOrDownLoading(id) && !ids.contains(id)) {
+            ids.insert(id);
+            added.append(ownCopyOf(*song));
+        }
     }
     if (added.isEmpty())
-        return;
-    database().insertDownLoadList(added);
+        return true;
+    if (!database().insertDownLoadList(added))
+        return false;
+    for (const OnlineMediaItemPtr& song : std::as_const(added))
+        addTask(song, DownloadState::Waiting);
     announce(kDownloadingAddObject, added);
     startWaitingTasks();
+    return true;
 }
 
 void ZVDataManager::pauseDownloads(const OnlineMediaItemList& songs)

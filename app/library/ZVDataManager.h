@@ -47,7 +47,8 @@ public:
     /// Null when the song is not in the downloading list.
     [[nodiscard]] DownloadItemPtr downloadingItem(qint64 songId) const { return tasks_.value(songId); }
     /// Queues those that are in neither list yet. It checks no rights: go through ZVMusicFeeManager.
-    void addDownloads(const OnlineMediaItemList& songs);
+    /// False when they could not be stored, as on a full disk: then none is queued, since none would survive a restart.
+    bool addDownloads(const OnlineMediaItemList& songs);
     void pauseDownloads(const OnlineMediaItemList& songs);
     /// Queues paused and failed downloads again.
     void resumeDownloads(const OnlineMediaItemList& songs);

@@ -14,6 +14,7 @@ namespace {
 constexpr char kNotOffered[] = "该歌曲暂不支持下载，试试其他歌曲吧。";
 constexpr char kHasToBePaid[] = "应版权方要求，该音乐需付费下载，您可以通过手机端Zeva音乐完成购买。";
 constexpr char kQueued[] = "已加入下载列表!";
+constexpr char kNotKept[] = "磁盘已满或无法写入，未能加入下载列表。";
 
 bool isOffered(const OnlineMediaItemPtr& song)
 {
@@ -28,9 +29,9 @@ bool mayDownload(const OnlineMediaItemPtr& song)
                                                                         ZVDataManager::dataManager().downloadQuality());
 }
 
-void tell(const QString& message)
+void tell(const QString& message, ZVHudAlert::Type type = ZVHudAlert::Type::Info)
 {
-    ZVHudAlert::alertWithMessage(message, ZVHudAlert::Type::Info);
+    ZVHudAlert::alertWithMessage(message, type);
 }
 
 } // namespace
@@ -66,11 +67,13 @@ void ZVMusicFeeManager::finishBatch(const OnlineMediaItemList& songs)
 {
     OnlineMediaItemList allowed;
     std::ranges::copy_if(songs, std::back_inserter(allowed), mayDownload);
-    ZVDataManager::dataManager().addDownloads(allowed);
+    const bool isKept = ZVDataManager::dataManager().addDownloads(allowed);
     if (--batchesInCheck_ == 0)
         zv::notifications::post(ZVShowDownloadTipsNotification, false);
 
-    if (allowed.isEmpty())
+    if (!isKept)
+        tell(kNotKept, ZVHudAlert::Type::Error);
+    else if (allowed.isEmpty())
         tell(std::ranges::any_of(songs, isOffered) ? kHasToBePaid : kNotOffered);
     else if (const qsizetype refused = songs.size() - allowed.size(); refused > 0)
         tell(QString("%1首已加入下载列表，%2首因版权或付费暂不能下载。").arg(allowed.size()).arg(refused));

@@ -113,9 +113,9 @@ OnlineMediaItemList ZVXKDBManager::getRecentItems()
     return queue_.run([this] { return kRecent.read(dataBase(), "ORDER BY ID DESC"); });
 }
 
-void ZVXKDBManager::insertDownLoadList(const OnlineMediaItemList& songs)
+bool ZVXKDBManager::insertDownLoadList(const OnlineMediaItemList& songs)
 {
-    write(kDownloads.insertion(songs));
+    return writeAndWait(kDownloads.insertion(songs));
 }
 
 void ZVXKDBManager::updateDownloadState(const OnlineMediaItemInfo& song)
@@ -164,7 +164,17 @@ void ZVXKDBManager::ek2v_save_playtotal(qint64 total, qint64 user)
 
 void ZVXKDBManager::write(std::function<bool(Database&)> change)
 {
-    queue_.post([this, change = std::move(change)] { dataBase().transaction([&] { return change(dataBase_); }); });
+    queue_.post([this, change = std::move(change)] { apply(change); });
+}
+
+bool ZVXKDBManager::writeAndWait(const std::function<bool(Database&)>& change)
+{
+    return queue_.run([&] { return apply(change); });
+}
+
+bool ZVXKDBManager::apply(const std::function<bool(Database&)>& change)
+{
+    return dataBase().transaction([&] { return change(dataBase_); });
 }
 
 zv::sqlite::Database& ZVXKDBManager::dataBase()

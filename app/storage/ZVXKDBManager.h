@@ -46,7 +46,8 @@ public:
     [[nodiscard]] OnlineMediaItemList getRecentItems();
 
     // Downloads, which are unfinished when inserted.
-    void insertDownLoadList(const OnlineMediaItemList& songs);
+    /// Waits for the write, since a download may be shown as added only once it is kept; false when it was not.
+    [[nodiscard]] bool insertDownLoadList(const OnlineMediaItemList& songs);
     /// Marks the song's download as finished; its `source` is the path of the file.
     void updateDownloadState(const OnlineMediaItemInfo& song);
     void deleteDownLoadedList(const OnlineMediaItemList& songs);
@@ -66,6 +67,9 @@ private:
     using Database = zv::sqlite::Database;
 
     void write(std::function<bool(Database&)> change);
+    bool writeAndWait(const std::function<bool(Database&)>& change);
+    /// For jobs on the queue: the change whole, or nothing of it.
+    bool apply(const std::function<bool(Database&)>& change);
     /// For jobs on the queue. A file that failed to open is tried again each time.
     Database& dataBase();
 

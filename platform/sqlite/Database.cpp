@@ -1,5 +1,7 @@
 #include "platform/sqlite/Database.h"
 
+#include "platform/Files.h"
+
 #include <QFile>
 #include <QScopeGuard>
 
@@ -24,6 +26,19 @@ int bindValue(sqlite3_stmt* statement, int index, const Value& value)
                                SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
+/// Whether the last failure of the connection was for want of space.
+bool isFullDisk(sqlite3* connection)
+{
+    if (!connection)
+        return false;
+    const int code = sqlite3_extended_errcode(connection);
+    if (code == SQLITE_FULL)
+        return true;
+    const int error = sqlite3_system_errno(connection);
+    // Only a plain write can be cut short without an error.
+    return (code & 0xFF) == SQLITE_IOERR && isFullDiskError(error) && (error != 0 || code == SQLITE_IOERR_WRITE);
+}
+
 } // namespace
 
 void Database::Release::operator()(sqlite3* connection) const
@@ -39,6 +54,7 @@ void Database::Release::operator()(sqlite3_stmt* statement) const
 bool Database::open(const QString& path, std::chrono::milliseconds busyTimeout)
 {
     close();
+    path_ = path;
     sqlite3* handle = nullptr;
     // Without a name SQLite would open a temporary database and lose everything at the end.
     int result = path.isEmpty() ? SQLITE_CANTOPEN : sqlite3_open(QFile::encodeName(path).constData(), &handle);
@@ -49,11 +65,16 @@ bool Database::open(const QString& path, std::chrono::milliseconds busyTimeout)
         sqlite3_busy_timeout(handle, static_cast<int>(busyTimeout.count()));
         result = sqlite3_exec(handle, kConnectionSettings, nullptr, nullptr, nullptr);
     }
+    openLostToFullDisk_ = result != SQLITE_OK && isFullDisk(handle);
     if (result == SQLITE_OK)
         return true;
 
-    std::fprintf(stderr, "[%d] open sqlite db error: %d\n", __LINE__, result);
-    qWarning("Cannot open %s: %s", qUtf8Printable(path), sqlite3_errstr(result));
+    if (!openLostToFullDisk_) {
+        std::fprintf(stderr, "[%d] open sqlite db error: %d\n", __LINE__, result);
+        qWarning("Cannot open %s: %s", qUtf8Printable(path), sqlite3_errstr(result));
+    } else if (isFirstWriteLostToFullDisk(path)) {
+        qWarning("Cannot open %s: the disk is full", qUtf8Printable(path));
+    }
     close();
     return false;
 }
@@ -87,6 +108,7 @@ bool Database::transaction(const std::function<bool()>& work, std::source_locati
     if (!work() || !run({nested ? "RELEASE nested" : "COMMIT", origin}))
         return false;
     rollback.dismiss();
+    noteWriteKept(path_);
     return true;
 }
 
@@ -140,8 +162,15 @@ sqlite3_stmt* Database::prepared(std::string_view text)
 
 bool Database::fail(std::source_location origin) const
 {
-    std::printf("[%s] [%d] sqlite error: %s\n", origin.file_name(), static_cast<int>(origin.line()),
-                isOpen() ? sqlite3_errmsg(connection_.get()) : "the database is not open");
+    sqlite3* connection = connection_.get();
+    // A full disk fails every write, and one line says so for all of them.
+    const bool isFull = connection ? isFullDisk(connection) : openLostToFullDisk_;
+    if (isFull && !isFirstWriteLostToFullDisk(path_))
+        return false;
+    std::string text = connection ? sqlite3_errmsg(connection) : "the database is not open";
+    if (isFull)
+        text = "the disk is full, so " + path_.toStdString() + " keeps what it had until there is room again";
+    std::printf("[%s] [%d] sqlite error: %s\n", origin.file_name(), static_cast<int>(origin.line()), text.c_str());
     std::fflush(stdout);
     return false;
 }

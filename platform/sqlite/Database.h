@@ -15,7 +15,8 @@ namespace zv::sqlite {
 /// One connection to a database file. Values are always bound, and each statement is prepared once.
 ///
 /// Nothing throws. A failure writes an error line that names the caller, and gives false or nothing; a query that
-/// fails half-way gives nothing rather than the rows so far. One thread may use it at a time.
+/// fails half-way gives nothing rather than the rows so far. Of the failures that a full disk causes, in any file,
+/// only the first has a line. One thread may use it at a time.
 class Database {
 public:
     static constexpr std::chrono::milliseconds kBusyTimeout{5000};
@@ -134,6 +135,8 @@ private:
     /// Writes the error line and answers false.
     bool fail(std::source_location origin) const;
 
+    QString path_;
+    bool openLostToFullDisk_ = false;
     std::unique_ptr<sqlite3, Release> connection_;
     std::map<std::string, std::unique_ptr<sqlite3_stmt, Release>, std::less<>> statements_;
 };

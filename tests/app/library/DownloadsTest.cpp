@@ -7,6 +7,7 @@
 #include "tests/app/library/Songs.h"
 #include "tests/support/DevService.h"
 #include "tests/support/Home.h"
+#include "tests/support/Sqlite.h"
 #include "tests/support/Wait.h"
 
 #include <QDir>
@@ -174,6 +175,23 @@ TEST_F(DownloadsTest, AFullDiskLeavesAFailedTaskThatResumes)
     }
     lists().resumeDownloads({song});
     expectDownloaded(whole);
+}
+
+TEST_F(DownloadsTest, ADownloadThatCannotBeListedIsRefusedAndLeavesNothingBehind)
+{
+    const OnlineMediaItemList batch{song, onlineSong(kSong + 1)};
+    ASSERT_THAT(lists().downloadingItems(), IsEmpty());
+    {
+        const FullDisk full;
+        EXPECT_FALSE(lists().addDownloads(batch));
+        EXPECT_THAT(states(), IsEmpty());
+    }
+    EXPECT_THAT(files(), IsEmpty());
+    restartClient();
+    EXPECT_THAT(states(), IsEmpty());
+
+    EXPECT_TRUE(lists().addDownloads(batch));
+    expectDownloaded(source());
 }
 
 TEST_F(DownloadsTest, ARecordingThatWasReplacedIsNotAppendedToTheOldOne)

@@ -5,6 +5,7 @@
 #include "tests/ZVCloud/src/fee/Listener.h"
 #include "tests/app/library/Songs.h"
 #include "tests/support/Interface.h"
+#include "tests/support/Sqlite.h"
 
 #include <gmock/gmock.h>
 
@@ -62,6 +63,17 @@ TEST_F(BatchDownloadTest, QueuesWhatTheServiceSaysTheListenerMayHave)
     EXPECT_TRUE(isTold("已加入下载列表!"));
     EXPECT_TRUE(waitUntil([] { return lists().downloadedItems().size() == 4; }));
     EXPECT_THAT(tips, ElementsAre(true, false, true, false, true, false, true, false));
+}
+
+TEST_F(BatchDownloadTest, ABatchThatCannotBeKeptIsRefusedAtOnce)
+{
+    ASSERT_THAT(lists().downloadingItems(), IsEmpty());
+    {
+        const FullDisk full;
+        download({kFirstSong});
+        EXPECT_TRUE(isTold("磁盘已满或无法写入，未能加入下载列表。"));
+    }
+    EXPECT_THAT(queued(), IsEmpty());
 }
 
 TEST_F(BatchDownloadTest, AsksNothingAboutSongsThatAreNotOffered)

@@ -152,18 +152,26 @@ TEST_F(ZVXKDBManagerTest, AWriteWaitsForABusyFile)
     EXPECT_EQ(queue.get(), "1 2");
 }
 
-TEST_F(ZVXKDBManagerTest, AFullDiskKeepsTheOldQueue)
+TEST_F(ZVXKDBManagerTest, AFullDiskKeepsTheOldQueueAndIsReportedOncePerFill)
 {
     db().replaceValueDB(songs({1, 2}));
     ASSERT_EQ(ids(db().queryDB()), "1 2");
-    {
-        const test::FullDisk full;
-        db().replaceValueDB(songs({3}));
-        EXPECT_EQ(ids(db().queryDB()), "1 2");
+    // A write that is kept ends the fill, so the next one is reported again.
+    const std::pair<QString, qint64> fills[] = {{"1 2", 4}, {"1 2 4", 6}};
+    for (const auto& [before, added] : fills) {
+        {
+            const test::FullDisk full;
+            db().replaceValueDB(songs({3}));
+            db().insertRecentList(songs({3}));
+            EXPECT_FALSE(db().insertDownLoadList(songs({3})));
+            EXPECT_EQ(ids(db().queryDB()), before);
+        }
+        const QStringList lines = errors.take().split('\n');
+        ASSERT_EQ(lines.size(), 1) << qPrintable(lines.join('\n'));
+        EXPECT_THAT(lines[0].toStdString(), testing::HasSubstr("the disk is full"));
+        db().insertValueDB(songs({added}));
+        EXPECT_EQ(ids(db().queryDB()), before + ' ' + QString::number(added));
     }
-    EXPECT_THAT(errors.take().toStdString(), testing::HasSubstr("disk"));
-    db().insertValueDB(songs({4}));
-    EXPECT_EQ(ids(db().queryDB()), "1 2 4");
 }
 
 TEST_F(ZVXKDBManagerTest, AFileThatIsNoDatabaseIsLeftAlone)
@@ -204,7 +212,7 @@ TEST_F(ZVXKDBManagerTest, ThePositionIsOfferedToTheQueueUntilSongsAreRemoved)
 TEST_F(ZVXKDBManagerTest, ADownloadMovesToTheFinishedListWithItsFile)
 {
     const OnlineMediaItemList list = songs({1, 2, 3, 4, 5, 6});
-    db().insertDownLoadList(list);
+    ASSERT_TRUE(db().insertDownLoadList(list));
     for (const auto& song : list.first(3)) {
         song->itemInfo->source = "/music/it's.mp3";
         db().updateDownloadState(*song);
