@@ -67,6 +67,13 @@ void ZVCoverFlowView::setItems(const QStringList& imageUrls)
     update();
 }
 
+bool ZVCoverFlowView::isNear(int index) const
+{
+    constexpr int kReach = 2;
+    const int distance = std::abs(index - selectIndex_);
+    return std::min(distance, itemNumber() - distance) <= kReach;
+}
+
 int ZVCoverFlowView::wrapped(int index) const
 {
     return banners_.empty() ? 0 : (index + itemNumber()) % itemNumber();
@@ -145,7 +152,9 @@ void ZVCoverFlowView::paintBanners(QPainter& painter)
 {
     std::vector<std::pair<Pose, RemotePicture*>> layers;
     for (int i = 0; i < itemNumber(); ++i) {
-        banners_[i].picture->prepare((kMiddle.size() * devicePixelRatio()).toSize());
+        // The three in view and the next on either side are fetched, not every banner that a reply names.
+        if (isNear(i))
+            banners_[i].picture->prepare((kMiddle.size() * devicePixelRatio()).toSize());
         layers.emplace_back(currentPose(i), banners_[i].picture.get());
     }
     std::ranges::stable_sort(layers, {}, [](const auto& layer) { return layer.first.depth; });

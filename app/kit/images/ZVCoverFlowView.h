@@ -53,6 +53,8 @@ private:
     };
 
     [[nodiscard]] int wrapped(int index) const;
+    /// In view, or next to come into it.
+    [[nodiscard]] bool isNear(int index) const;
     [[nodiscard]] Pose restingPose(int index) const;
     [[nodiscard]] Pose currentPose(int index) const;
     void select(int index);

@@ -4,6 +4,9 @@
 #include "tests/app/kit/KitTest.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/SampleTiles.h"
+#include "tests/support/Wait.h"
+
+#include <QBuffer>
 
 namespace {
 
@@ -121,6 +124,32 @@ TEST_F(Carousel, ClicksGoToTheBannerThatIsDrawnThere)
     pointer::click(carousel);
     ASSERT_EQ(details.size(), 1);
     EXPECT_EQ(details[0][0], 3);
+}
+
+TEST_F(Carousel, FetchesOnlyTheBannersInViewAndNextToIt)
+{
+    QImage picture(52, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    picture.save(&buffer, "PNG");
+    const test::LocalServer server(png);
+    QStringList addresses;
+    for (int index = 0; index < 40; ++index)
+        addresses << server.url("banner" + QString::number(index));
+    carousel.setItems(addresses);
+
+    carousel.repaint();
+    ASSERT_TRUE(test::waitUntil([&] { return server.requests().size() >= 5; }));
+    clock.advance(2500ms);
+    carousel.repaint();
+    ASSERT_TRUE(test::waitUntil([&] { return server.requests().size() >= 6; }));
+    test::settle();
+    QStringList asked;
+    for (const auto& request : server.requests())
+        asked << QString::fromStdString(request.path);
+    asked.sort();
+    EXPECT_EQ(asked, QStringList({"/banner0", "/banner1", "/banner2", "/banner3", "/banner38", "/banner39"}));
 }
 
 } // namespace
