@@ -116,9 +116,12 @@ bool writeFileAtomically(const QString& path, const QByteArray& content, OnFailu
         noteWriteKept(path);
         return true;
     }
-    const bool isFull = isFullDiskError(errno);
-    if (onFailure == OnFailure::Log && (!isFull || isFirstWriteLostToFullDisk(path)))
+    if (onFailure == OnFailure::Quiet)
+        return false;
+    if (!isFullDiskError(errno))
         qWarning().noquote() << "cannot write" << path << "-" << file.errorString();
+    else if (isFirstWriteLostToFullDisk(path))
+        qWarning().noquote() << "cannot write" << path << "- the disk is full";
     return false;
 }
 

@@ -77,8 +77,10 @@ void SongTransfer::notifyDownloadStatus(DownloadStatus status, const std::option
 void SongTransfer::failToWrite()
 {
     // Every download fails alike on a full disk, and one line says it for all of them.
-    if (!zv::isFullDiskError(errno) || zv::isFirstWriteLostToFullDisk(file_.fileName()))
+    if (!zv::isFullDiskError(errno))
         qWarning().noquote() << "cannot write" << file_.fileName() << "-" << file_.errorString();
+    else if (zv::isFirstWriteLostToFullDisk(file_.fileName()))
+        qWarning().noquote() << "cannot write" << file_.fileName() << "- the disk is full";
     fail(DownloadFailure::Disk);
 }
 
