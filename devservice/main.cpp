@@ -1,5 +1,6 @@
 #include "devservice/Areas.h"
 #include "devservice/frame/Server.h"
+#include "devservice/music/Recordings.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -12,7 +13,7 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-/// Everything is on disk by the time it is answered, so there is nothing to finish.
+/// Everything is on disk by the time it is answered, and a recording being made is named only once it is whole.
 void quitAtOnce(int)
 {
     std::_Exit(EXIT_SUCCESS);
@@ -57,6 +58,8 @@ int main(int argc, char* argv[])
         if (!QDir().mkpath(folder))
             return fail("cannot create " + folder, EXIT_FAILURE);
     }
+
+    clearStaleRecordings(options.value("cache"));
 
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGINT, quitAtOnce);

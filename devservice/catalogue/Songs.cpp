@@ -53,7 +53,7 @@ Reply audio(const Request& request, const QString& cacheFolder)
         return Reply::notFound();
     for (const Encoding& encoding : song->offered()) {
         if (request.path == audioPath(*song, encoding))
-            return Reply::bytes(recording(song->tune, encoding, cacheFolder), encoding.contentType);
+            return Reply::streamed(recording(song->tune, encoding, cacheFolder), encoding.contentType);
     }
     return Reply::notFound();
 }

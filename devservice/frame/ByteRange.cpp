@@ -7,7 +7,7 @@ namespace devservice {
 Reply withByteRange(Reply reply, const QString& header)
 {
     static const QRegularExpression kOneRange(R"(^bytes=(?:(\d{1,18})-(\d{0,18})|-(\d{1,18}))$)");
-    const qint64 size = reply.body.size();
+    const qint64 size = reply.length();
     if (reply.status != http::kOk || size == 0)
         return reply;
     reply.headers.insert("Accept-Ranges", "bytes");
@@ -21,12 +21,12 @@ Reply withByteRange(Reply reply, const QString& header)
     if (first > last) {
         reply.status = http::kRangeNotSatisfiable;
         reply.headers.insert("Content-Range", "bytes */" + QByteArray::number(size));
-        reply.body.clear();
+        reply.narrow(0, 0);
         return reply;
     }
     reply.status = http::kPartialContent;
     reply.headers.insert("Content-Range", QString("bytes %1-%2/%3").arg(first).arg(last).arg(size).toLatin1());
-    reply.body = reply.body.mid(first, last - first + 1);
+    reply.narrow(first, last - first + 1);
     return reply;
 }
 

@@ -1,6 +1,10 @@
 #include "devservice/frame/Reply.h"
 
+#include "devservice/frame/Stream.h"
+
 #include <QJsonDocument>
+
+#include <stdexcept>
 
 namespace devservice {
 namespace {
@@ -15,6 +19,38 @@ Reply Reply::bytes(const QByteArray& body, const QByteArray& type)
     reply.contentType = type;
     reply.body = body;
     return reply;
+}
+
+Reply Reply::streamed(std::shared_ptr<const Stream> stream, const QByteArray& type)
+{
+    Reply reply;
+    reply.contentType = type;
+    reply.streamLength = stream->size();
+    reply.stream = std::move(stream);
+    return reply;
+}
+
+void Reply::narrow(qint64 first, qint64 length)
+{
+    if (stream) {
+        streamFirst += first;
+        streamLength = length;
+    } else {
+        body = body.mid(first, length);
+    }
+}
+
+void Reply::settle()
+{
+    if (!stream)
+        return;
+    while (body.size() < streamLength) {
+        const QByteArray piece = stream->read(streamFirst + body.size(), streamLength - body.size());
+        if (piece.isEmpty())
+            throw std::runtime_error("the body ended early");
+        body.append(piece);
+    }
+    stream.reset();
 }
 
 Reply Reply::text(const QString& text)

@@ -2,6 +2,7 @@
 
 #include "devservice/frame/ByteRange.h"
 #include "devservice/frame/Control.h"
+#include "devservice/frame/Stream.h"
 
 #include <httplib.h>
 
@@ -16,6 +17,8 @@ constexpr time_t kIdleSeconds = 2;
 /// A paused player stops reading and expects the connection to be there when it resumes.
 constexpr time_t kWriteSeconds = 3600;
 constexpr size_t kMaxBodyBytes = 32 << 20;
+/// What a body still being made is sent in, so that the client hears the start of a song while the rest is made.
+constexpr qint64 kStreamPieceBytes = 64 << 10;
 
 using Kind = Fault::Kind;
 using MaybeHit = std::optional<Faults::Hit>;
@@ -47,6 +50,8 @@ Reply answerDespite(const Faults::Hit& hit, Service& service, const Request& req
         service.faults.hold(hit);
 
     Reply reply = kind == Kind::Reply ? Reply::bytes(hit.fault.body) : service.router.answer(request);
+    // Faults act on bytes that are all there.
+    reply.settle();
     if (kind == Kind::Empty)
         reply.body.clear();
     if (kind == Kind::Corrupt)
@@ -78,6 +83,19 @@ bool sendPiece(const QByteArray& body, size_t offset, const MaybeHit& hit, Fault
         return send(piece);
     default:
         return send(rest);
+    }
+}
+
+/// Sends what has been made of a streamed body from `offset` on; false closes the connection, as when making failed.
+bool sendMade(const Reply& reply, size_t offset, httplib::DataSink& sink)
+{
+    try {
+        const QByteArray piece = reply.stream->read(reply.streamFirst + qint64(offset),
+                                                    std::min(kStreamPieceBytes, reply.streamLength - qint64(offset)));
+        return !piece.isEmpty() && sink.write(piece.constData(), size_t(piece.size()));
+    } catch (const std::exception& failure) {
+        qWarning("cut short: %s", failure.what());
+        return false;
     }
 }
 
@@ -143,8 +161,14 @@ private:
         out.status = reply.status;
         for (const auto& [name, value] : reply.headers.asKeyValueRange())
             out.set_header(name.toStdString(), value.toStdString());
-        if (reply.body.isEmpty())
+        if (reply.length() == 0)
             return;
+        if (reply.stream) {
+            out.set_content_provider(
+                size_t(reply.length()), reply.contentType.toStdString(),
+                [reply](size_t offset, size_t, httplib::DataSink& sink) { return sendMade(reply, offset, sink); });
+            return;
+        }
         out.set_content_provider(size_t(reply.body.size()), reply.contentType.toStdString(),
                                  [this, body = reply.body, hit](size_t offset, size_t, httplib::DataSink& sink) {
                                      return sendPiece(body, offset, hit, service_.faults, sink);

@@ -8,6 +8,7 @@
 #include <complex>
 #include <map>
 #include <numbers>
+#include <thread>
 #include <tuple>
 
 namespace devservice {
@@ -106,79 +107,142 @@ Samples renderDrum(Instrument drum)
     return out;
 }
 
-/// Schroeder's reverberator: four damped echoes side by side, smeared by two all-pass filters.
+/// Runs `work(part)` for each part from 0 to `parts` - 1, side by side, and returns when all are done.
+template <typename Work>
+void inParallel(size_t parts, const Work& work)
+{
+    std::vector<std::jthread> helpers;
+    for (size_t part = 1; part < parts; ++part)
+        helpers.emplace_back([&work, part] { work(part); });
+    work(0);
+}
+
+size_t threadsToUse()
+{
+    // The first request for a song waits for all of this, so it may take the machine for a moment.
+    constexpr unsigned kMostThreads = 8;
+    return std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads);
+}
+
+/// A delay line that goes round.
+struct Line {
+    explicit Line(size_t length) : samples(length) {}
+    float& here() { return samples[at]; }
+    void advance() { at = at + 1 == samples.size() ? 0 : at + 1; }
+
+    Samples samples;
+    size_t at = 0;
+};
+
+/// Schroeder's reverberator: four damped echoes side by side, smeared by two all-pass filters. The echoes are made in
+/// one pass, for one channel, in the same order as ever, so that the tune stays the same to the bit.
 void addHall(Samples& channel, size_t spread)
 {
     constexpr float kFeedback = 0.83F;
     constexpr float kBrightness = 0.55F;
     constexpr float kWet = 0.055F;
     constexpr float kHush = 1e-18F; // Keeps the tails out of the slow subnormal range.
-    Samples wet(channel.size());
-    for (const size_t delay : {1687U, 1801U, 2053U, 2251U}) {
-        Samples line(delay + spread);
-        float damped = 0;
-        for (size_t i = 0, at = 0; i < channel.size(); ++i, at = at + 1 == line.size() ? 0 : at + 1) {
-            wet[i] += line[at];
-            damped += kBrightness * (line[at] - damped);
-            line[at] = channel[i] + kFeedback * damped + kHush;
+    constexpr std::array<size_t, 4> kEchoes = {1687, 1801, 2053, 2251};
+    constexpr std::array<size_t, 2> kSmears = {557, 227};
+    std::vector<Line> echoes;
+    for (const size_t delay : kEchoes)
+        echoes.emplace_back(delay + spread);
+    std::array<float, kEchoes.size()> damped{};
+    std::vector<Line> smears;
+    for (const size_t delay : kSmears)
+        smears.emplace_back(delay + spread);
+
+    for (float& sample : channel) {
+        float wet = 0;
+        for (size_t k = 0; k < kEchoes.size(); ++k) {
+            float& echo = echoes[k].here();
+            wet += echo;
+            damped[k] += kBrightness * (echo - damped[k]);
+            echo = sample + kFeedback * damped[k] + kHush;
+            echoes[k].advance();
         }
-    }
-    for (const size_t delay : {557U, 227U}) {
-        Samples line(delay + spread);
-        for (size_t i = 0, at = 0; i < wet.size(); ++i, at = at + 1 == line.size() ? 0 : at + 1) {
-            const float echo = line[at];
-            line[at] = wet[i] + 0.6F * echo;
-            wet[i] = echo - 0.6F * line[at];
+        for (Line& smear : smears) {
+            const float echo = smear.here();
+            smear.here() = wet + 0.6F * echo;
+            wet = echo - 0.6F * smear.here();
+            smear.advance();
         }
+        sample += kWet * wet;
     }
-    for (size_t i = 0; i < channel.size(); ++i)
-        channel[i] += kWet * wet[i];
 }
 
 /// Brings the peak to just under full scale and fades the last second out.
-QByteArray master(const Samples& left, const Samples& right)
+QByteArray master(const Samples& left, const Samples& right, size_t threads)
 {
     constexpr float kPeak = 29'000;
-    float loudest = 1e-6F;
-    for (size_t i = 0; i < left.size(); ++i)
-        loudest = std::max({loudest, std::abs(left[i]), std::abs(right[i])});
+    std::vector<float> loudest(threads, 1e-6F);
+    const auto stretch = [&](size_t part) {
+        return std::pair(left.size() * part / threads, left.size() * (part + 1) / threads);
+    };
+    inParallel(threads, [&](size_t part) {
+        const auto [from, to] = stretch(part);
+        for (size_t i = from; i < to; ++i)
+            loudest[part] = std::max({loudest[part], std::abs(left[i]), std::abs(right[i])});
+    });
+    const float peak = *std::ranges::max_element(loudest);
 
-    std::vector<qint16> frames(2 * left.size());
-    for (size_t i = 0; i < left.size(); ++i) {
-        const float gain = kPeak / loudest * std::min(1.0F, float(left.size() - i) / kSampleRate);
-        frames[2 * i] = qint16(left[i] * gain);
-        frames[2 * i + 1] = qint16(right[i] * gain);
-    }
-    return {reinterpret_cast<const char*>(frames.data()), qsizetype(frames.size() * sizeof(qint16))};
+    QByteArray out(qsizetype(2 * left.size() * sizeof(qint16)), Qt::Uninitialized);
+    auto* frames = reinterpret_cast<qint16*>(out.data());
+    inParallel(threads, [&](size_t part) {
+        const auto [from, to] = stretch(part);
+        for (size_t i = from; i < to; ++i) {
+            const float gain = kPeak / peak * std::min(1.0F, float(left.size() - i) / kSampleRate);
+            frames[2 * i] = qint16(left[i] * gain);
+            frames[2 * i + 1] = qint16(right[i] * gain);
+        }
+    });
+    return out;
 }
 
 } // namespace
 
 QByteArray synthesise(const Score& score)
 {
+    // A tune has thousands of notes, but only a hundred or so different ones.
+    using Sound = std::tuple<Instrument, int, double>;
+    std::map<Sound, Samples> sounds;
+    for (const Note& note : score.notes)
+        sounds[{note.instrument, note.pitch, note.length}];
+    std::vector<std::pair<const Sound, Samples>*> toRender;
+    for (auto& sound : sounds)
+        toRender.push_back(&sound);
+    const size_t threads = threadsToUse();
+    inParallel(threads, [&](size_t part) {
+        for (size_t i = part; i < toRender.size(); i += threads) {
+            const auto& [instrument, pitch, length] = toRender[i]->first;
+            toRender[i]->second = instrument >= Instrument::Kick
+                                      ? renderDrum(instrument)
+                                      : renderTone(kTimbres[size_t(instrument)], pitch, length);
+        }
+    });
+
+    // Each thread mixes one stretch of time, from every note in the score's order.
     Samples left(samplesIn(score.seconds));
     Samples right(left.size());
-    // A tune has thousands of notes, but only a hundred or so different ones.
-    std::map<std::tuple<Instrument, int, double>, Samples> sounds;
-    for (const Note& note : score.notes) {
-        Samples& sound = sounds[{note.instrument, note.pitch, note.length}];
-        if (sound.empty()) {
-            sound = note.instrument >= Instrument::Kick
-                        ? renderDrum(note.instrument)
-                        : renderTone(kTimbres[size_t(note.instrument)], note.pitch, note.length);
+    inParallel(threads, [&](size_t part) {
+        const size_t from = left.size() * part / threads;
+        const size_t to = left.size() * (part + 1) / threads;
+        for (const Note& note : score.notes) {
+            const Samples& sound = sounds.at({note.instrument, note.pitch, note.length});
+            const size_t start = std::min(samplesIn(note.start), left.size());
+            const size_t first = std::max(start, from);
+            const size_t end = std::min(start + sound.size(), to);
+            const auto leftGain = float(note.gain * std::sqrt(1 - note.pan));
+            const auto rightGain = float(note.gain * std::sqrt(1 + note.pan));
+            for (size_t i = first; i < end; ++i) {
+                left[i] += leftGain * sound[i - start];
+                right[i] += rightGain * sound[i - start];
+            }
         }
-        const auto leftGain = float(note.gain * std::sqrt(1 - note.pan));
-        const auto rightGain = float(note.gain * std::sqrt(1 + note.pan));
-        const size_t start = std::min(samplesIn(note.start), left.size());
-        for (size_t i = 0; i < std::min(sound.size(), left.size() - start); ++i) {
-            left[start + i] += leftGain * sound[i];
-            right[start + i] += rightGain * sound[i];
-        }
-    }
+    });
     constexpr size_t kStereoSpread = 37;
-    addHall(left, 0);
-    addHall(right, kStereoSpread);
-    return master(left, right);
+    inParallel(2, [&](size_t channel) { addHall(channel == 0 ? left : right, channel == 0 ? 0 : kStereoSpread); });
+    return master(left, right, threads);
 }
 
 } // namespace devservice

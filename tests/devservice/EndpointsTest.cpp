@@ -9,8 +9,6 @@
 #include <QXmlStreamReader>
 #include <QtEndian>
 
-#include <future>
-
 namespace {
 
 using namespace devservice;
@@ -125,25 +123,6 @@ TEST_F(DevServiceEndpoints, PlayAddressesGiveTheBestQualityWithinTheRate)
     EXPECT_EQ(playAddress(kRefusedSong, "128kmp3"), "");
     EXPECT_EQ(playAddress(1, "128kmp3"), "");
     EXPECT_EQ(service.get(QString("audio/%1/320.mp3").arg(kLowQualitySong)).status, 404);
-}
-
-TEST_F(DevServiceEndpoints, AudioHasItsCodecAndLengthWhoeverAsksFirst)
-{
-    for (const auto& [rate, codec] : {std::pair{"48kaac", "aac"}, {"128kmp3", "mp3"}, {"1000kape", "flac"}}) {
-        const QString address = playAddress(kLosslessSong, rate);
-        auto rival = std::async(std::launch::async, [&] {
-            return service.get(address, {{"Range", "bytes=100-"}}).body;
-        });
-        const QByteArray audio = service.get(address).body;
-        EXPECT_TRUE(audio.mid(100) == rival.get());
-
-        const QStringList facts =
-            test::output("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name:format=duration", "-of",
-                                     "csv=p=0", address})
-                .split('\n');
-        EXPECT_EQ(facts.first(), codec);
-        EXPECT_NEAR(facts.last().toDouble(), secondsOfTune(0), 0.2);
-    }
 }
 
 TEST_F(DevServiceEndpoints, WordTimedLyricsFollowTheMelody)

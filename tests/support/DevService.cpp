@@ -25,8 +25,12 @@ QMap<QString, QString> toMap(const QJsonValue& value)
 
 } // namespace
 
-DevService::DevService()
+DevService::DevService(Tunes tunes)
 {
+    if (tunes == Tunes::Fresh)
+        cache_ = ownCache_.emplace().path();
+    else
+        cache_ = builtProgram("../devservice-cache");
     start();
     useService(url());
 }
@@ -38,10 +42,8 @@ QString DevService::url(const QString& path) const
 
 void DevService::start()
 {
-    // All tests share one cache, so that each tune is encoded once for a build folder.
     process_.emplace(builtProgram("zeva-devservice"),
-                     QStringList{"--port", QString::number(port_), "--data", data_.path(), "--cache",
-                                 builtProgram("../devservice-cache")});
+                     QStringList{"--port", QString::number(port_), "--data", data_.path(), "--cache", cache_});
     port_ = QUrl(QString::fromUtf8(process_->awaitLine()).trimmed().section(' ', -1)).port();
     if (port_ <= 0)
         throw std::runtime_error("zeva-devservice did not start; has it been built?");
@@ -51,6 +53,13 @@ void DevService::start()
 
 void DevService::stop()
 {
+    process_.reset();
+}
+
+void DevService::kill()
+{
+    process_->kill();
+    process_->waitForFinished();
     process_.reset();
 }
 

@@ -46,12 +46,17 @@ struct DirectReply {
 /// as told.
 class DevService {
 public:
-    DevService();
+    /// Where the tunes it plays are kept: made once for all the tests of a build folder, which is quicker, or made
+    /// afresh, as on a new computer.
+    enum class Tunes { Shared, Fresh };
+
+    explicit DevService(Tunes tunes = Tunes::Shared);
 
     /// The address of a path, which is written without its leading slash.
     [[nodiscard]] QString url(const QString& path = {}) const;
     [[nodiscard]] int port() const { return port_; }
     [[nodiscard]] QString dataFolder() const { return data_.path(); }
+    [[nodiscard]] QString cacheFolder() const { return cache_; }
 
     /// The requests so far, oldest first, whose "path?deciphered query" contains `match`.
     [[nodiscard]] QList<SeenRequest> requests(const QString& match = {}) const;
@@ -66,6 +71,8 @@ public:
 
     /// Ends the process, so that connections are refused.
     void stop();
+    /// Ends it at once, as a crash would.
+    void kill();
     /// Starts it again on the same port, with what it had stored. Requests and faults are forgotten.
     void start();
     void restart();
@@ -80,6 +87,8 @@ private:
     QJsonArray control(const char* method, const QString& name, const QByteArray& body = {}) const;
 
     QTemporaryDir data_;
+    std::optional<QTemporaryDir> ownCache_;
+    QString cache_;
     std::optional<Process> process_;
     int port_ = 0;
 };

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace devservice {
+
+/// A reply body that one maker writes from its start while any number of readers take what they need of it, each
+/// waiting for the bytes that are not made yet. Its size may be promised before the first byte, so that a reply can
+/// say its length and answer byte ranges while the rest is still being made. Safe on any thread.
+class Stream {
+public:
+    /// A body whose size is known once it is finished.
+    Stream() = default;
+    /// A body that will have exactly `size` bytes; the maker fails if it makes any other number.
+    explicit Stream(qint64 size) : promised_(size) {}
+    [[nodiscard]] static std::shared_ptr<Stream> whole(const QByteArray& bytes);
+
+    /// Waits until the size is known. Throws std::runtime_error if the maker failed first.
+    [[nodiscard]] qint64 size() const;
+    /// Waits for at least one byte at `offset`, and gives those made from there, at most `length` of them; none at or
+    /// past the end. Throws std::runtime_error if the maker failed before making them.
+    [[nodiscard]] QByteArray read(qint64 offset, qint64 length) const;
+
+    /// For the maker. Appending past a promised size fails the stream, and so does finishing short of it.
+    void append(const QByteArray& bytes);
+    /// False if the stream failed.
+    bool finish();
+    void fail(const std::string& reason);
+
+private:
+    [[nodiscard]] bool isSettled() const { return isFinished_ || failure_; }
+
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    QByteArray made_;
+    std::optional<qint64> promised_;
+    bool isFinished_ = false;
+    std::optional<std::string> failure_;
+};
+
+} // namespace devservice

@@ -1,0 +1,112 @@
+#include "devservice/demo/Catalogue.h"
+#include "devservice/frame/Stream.h"
+#include "tests/support/DevService.h"
+#include "tests/support/Wait.h"
+
+#include <QDir>
+
+#include <future>
+#include <httplib.h>
+
+namespace {
+
+using namespace devservice;
+using namespace devservice::landmark;
+
+/// A service on a new computer, whose every tune is made on its first request.
+class DevServiceRecordings : public testing::Test {
+protected:
+    static QString address(qint64 song, const QString& file) { return QString("audio/%1/%2").arg(song).arg(file); }
+
+    [[nodiscard]] QStringList cached() const
+    {
+        return QDir(service.cacheFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+    test::DevService service{test::DevService::Tunes::Fresh};
+};
+
+TEST_F(DevServiceRecordings, TheFirstRequestsGetTheSameWholeFileAsLaterOnes)
+{
+    const struct {
+        const char* file;
+        const char* codec;
+    } kForms[] = {{"48.aac", "aac"}, {"128.mp3", "mp3"}, {"320.mp3", "mp3"}, {"1000.flac", "flac"}};
+    for (const auto& form : kForms) {
+        SCOPED_TRACE(form.file);
+        const QString target = address(kLosslessSong, form.file);
+        auto rival = std::async(std::launch::async, [&] { return service.get(target, {{"Range", "bytes=100-"}}); });
+        const test::DirectReply first = service.get(target);
+        const test::DirectReply ranged = rival.get();
+        ASSERT_EQ(first.status, 200);
+        EXPECT_EQ(first.headers["content-length"].toLongLong(), first.body.size());
+        EXPECT_EQ(ranged.status, 206);
+        EXPECT_EQ(ranged.headers["content-range"],
+                  QString("bytes 100-%1/%2").arg(first.body.size() - 1).arg(first.body.size()));
+        EXPECT_TRUE(ranged.body == first.body.mid(100));
+        EXPECT_TRUE(service.get(target).body == first.body) << "as kept";
+
+        const QStringList facts =
+            test::output("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name:format=duration", "-of",
+                                     "csv=p=0", service.url(target)})
+                .split('\n');
+        EXPECT_EQ(facts.first(), form.codec);
+        EXPECT_NEAR(facts.last().toDouble(), secondsOfTune(0), 0.2);
+    }
+}
+
+TEST_F(DevServiceRecordings, AKilledServiceLeavesNothingHalfMadeAndStaleFilesGoAtTheStart)
+{
+    service.stop();
+    const QDir cache(service.cacheFolder());
+    ASSERT_TRUE(cache.mkpath("tune1-34-320.mp3.UbUwAk"));
+    for (const char* name : {"tune1-34-320.mp3.UbUwAk/audio", "tune1-3-128.mp3", "tune1-3-128.mp3.lock"}) {
+        QFile file(cache.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("part of a song");
+    }
+    service.start();
+    EXPECT_EQ(cached(), QStringList{});
+
+    // Cut off while the song is still being encoded: the first bytes come long before the last.
+    httplib::Client client("127.0.0.1", service.port());
+    qint64 received = 0;
+    client.Get(("/" + address(kLosslessSong, "320.mp3")).toStdString(), [&](const char*, size_t length) {
+        received += qint64(length);
+        return false;
+    });
+    ASSERT_GT(received, 0);
+    service.kill();
+    EXPECT_EQ(cached(), QStringList{"tune2-0-320.mp3.lock"});
+
+    service.start();
+    const test::DirectReply whole = service.get(address(kLosslessSong, "320.mp3"));
+    EXPECT_EQ(whole.headers["content-length"].toLongLong(), whole.body.size());
+    QFile kept(cache.filePath("tune2-0-320.mp3"));
+    // It is named just after its last byte has gone out.
+    ASSERT_TRUE(test::waitUntil([&] { return kept.exists(); }));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll() == whole.body);
+}
+
+TEST(DevServiceStream, AMakerThatBreaksItsPromiseFailsTheReaders)
+{
+    Stream short_(10);
+    short_.append("0123");
+    EXPECT_EQ(short_.read(2, 100), "23");
+    EXPECT_FALSE(short_.finish());
+    EXPECT_EQ(short_.read(0, 4), "0123") << "what was made stays readable";
+    EXPECT_THROW((void)short_.read(4, 6), std::runtime_error);
+
+    Stream long_(3);
+    long_.append("0123");
+    EXPECT_THROW((void)long_.read(0, 3), std::runtime_error);
+
+    Stream unsized;
+    auto size = std::async(std::launch::async, [&] { return unsized.size(); });
+    unsized.append("01234");
+    unsized.finish();
+    EXPECT_EQ(size.get(), 5);
+}
+
+} // namespace
