@@ -30,7 +30,7 @@ const Encoding* bestEncoding(const Song& song, int kilobits, const Entitlements&
 }
 
 /// A refusal is a reply without a "url" line.
-Reply playAddress(const Request& request, Store& store)
+Reply playAddress(const Request& request, Store& store, const QString& cacheFolder)
 {
     const Song* song = demoCatalogue().songs.find(request.query.number("rid"));
     const auto listener = Entitlements::of(Installations(store).listenerAt(request.query.text("user")));
@@ -40,6 +40,8 @@ Reply playAddress(const Request& request, Store& store)
         return Reply::bytes(QX_AllowLossyConversion_GB18030EncodeData("error=该歌曲暂时无法播放\r\n"),
                             "text/plain; charset=gb18030");
 
+    // The player asks for the file right after, and its first bytes should be ready by then.
+    prepareRecording(song->tune, *best, cacheFolder);
     const QString lines = QString("format=%1\r\nbitrate=%2\r\nurl=%3\r\nrid=%4\r\nname=%5\r\n")
                               .arg(best->format, QString::number(best->kilobits),
                                    request.base + audioPath(*song, *best), QString::number(song->id), song->title);
@@ -101,7 +103,7 @@ void addSongs(Service& service)
 {
     Router& router = service.router;
     router.add("mobi.s", "type", "convert_url2",
-               [&service](const Request& request) { return playAddress(request, service.store); });
+               [&service](const Request& request) { return playAddress(request, service.store, service.cacheFolder); });
     router.add("audio/", [&service](const Request& request) { return audio(request, service.cacheFolder); });
     router.add("pl.svc", "op", "getmusicformats", qualities);
     router.add("mobi.s", "type", "lyric", lyric);

@@ -17,8 +17,9 @@ class Stream {
 public:
     /// A body whose size is known once it is finished.
     Stream() = default;
-    /// A body that will have exactly `size` bytes; the maker fails if it makes any other number.
-    explicit Stream(qint64 size) : promised_(size) {}
+    /// A body that will have exactly `size` bytes, of which the last are `end`, readable at once: the maker makes the
+    /// others, and fails if it makes any other number.
+    explicit Stream(qint64 size, QByteArray end = {}) : promised_(size), end_(std::move(end)) {}
     [[nodiscard]] static std::shared_ptr<Stream> whole(const QByteArray& bytes);
 
     /// Waits until the size is known. Throws std::runtime_error if the maker failed first.
@@ -40,6 +41,7 @@ private:
     mutable std::condition_variable changed_;
     QByteArray made_;
     std::optional<qint64> promised_;
+    const QByteArray end_;
     bool isFinished_ = false;
     std::optional<std::string> failure_;
 };

@@ -23,7 +23,7 @@ namespace devservice {
 namespace {
 
 /// Part of every file name. Raise it when the tunes or their files change, so that no stale recording is served.
-constexpr int kEdition = 2;
+constexpr int kEdition = 3;
 /// Also the longest that the encoder may stay silent.
 constexpr int kEncodeTimeoutMs = 120'000;
 
@@ -137,14 +137,39 @@ private:
     QProcess process_;
 };
 
+/// An empty ID3v1 tag, the same for every file. Players look for one at the end of an MP3 file before they play it, so
+/// it must be there before the encoder has finished.
+const QByteArray& emptyTag()
+{
+    static const QByteArray kTag = QByteArray("TAG").leftJustified(127, '\0') + char(0xff); // no genre
+    return kTag;
+}
+
+/// The exact size of a tune's file made AsItComes.
+qint64 sizeAsItComes(int tune, const Encoding& encoding)
+{
+    // At a constant bit rate every frame has the same number of bytes, and one more where the remainder of the rate's
+    // bytes per frame adds up to another. The encoder ends with one frame more than the samples fill.
+    constexpr qint64 kSamplesPerFrame = 1152;
+    constexpr qint64 kBitsPerSlot = 8;
+    const qint64 samples = qint64(secondsOfTune(tune)) * kSampleRate;
+    const qint64 frames = (samples + kSamplesPerFrame - 1) / kSamplesPerFrame + 1;
+    const qint64 frameBytesTimesRate = kSamplesPerFrame / kBitsPerSlot * 1000 * encoding.kilobits;
+    const qint64 remainder = frameBytesTimesRate % kSampleRate;
+    const qint64 padded = (remainder * (frames - 1) + kSampleRate - 1) / kSampleRate;
+    return frames * (frameBytesTimesRate / kSampleRate) + padded + emptyTag().size();
+}
+
 void make(int tune, const Encoding& encoding, const QString& path, Stream& stream)
 {
     // Unlike a lock file's mere presence, flock() ends with a process that is killed.
     QFile lock(path + ".lock");
     if (!lock.open(QIODevice::WriteOnly) || flock(lock.handle(), LOCK_EX) != 0)
         fail("cannot lock " + lock.fileName());
+    const bool isStreamed = encoding.making == Making::AsItComes;
     if (QFile made(path); made.open(QIODevice::ReadOnly)) {
-        stream.append(made.readAll());
+        const QByteArray file = made.readAll();
+        stream.append(isStreamed ? file.left(file.size() - emptyTag().size()) : file);
         stream.finish();
         return;
     }
@@ -159,13 +184,14 @@ void make(int tune, const Encoding& encoding, const QString& path, Stream& strea
         return;
     }
 
-    const bool isStreamed = encoding.making == Making::AsItComes;
     Encoder encoder(encoding, isStreamed ? -1 : scratch.handle());
     encoder.encode(synthesise(compose(tune)), [&](const QByteArray& piece) {
         stream.append(piece);
         scratch.write(piece);
     });
-    if (!isStreamed)
+    if (isStreamed)
+        scratch.write(emptyTag());
+    else
         stream.append(scratch.readAll());
     if (stream.finish())
         scratch.keepAs(path);
@@ -175,37 +201,21 @@ void make(int tune, const Encoding& encoding, const QString& path, Stream& strea
 std::mutex beingMadeMutex;
 std::map<QString, std::shared_ptr<Stream>> beingMade;
 
-} // namespace
-
-qint64 sizeAsItComes(int tune, const Encoding& encoding)
+std::shared_ptr<Stream> beingMadeAt(const QString& path)
 {
-    // At a constant bit rate every frame has the same number of bytes, and one more where the remainder of the rate's
-    // bytes per frame adds up to another. The encoder ends with one frame more than the samples fill.
-    constexpr qint64 kSamplesPerFrame = 1152;
-    constexpr qint64 kBitsPerSlot = 8;
-    const qint64 samples = qint64(secondsOfTune(tune)) * kSampleRate;
-    const qint64 frames = (samples + kSamplesPerFrame - 1) / kSamplesPerFrame + 1;
-    const qint64 frameBytesTimesRate = kSamplesPerFrame / kBitsPerSlot * 1000 * encoding.kilobits;
-    const qint64 remainder = frameBytesTimesRate % kSampleRate;
-    const qint64 padded = (remainder * (frames - 1) + kSampleRate - 1) / kSampleRate;
-    return frames * (frameBytesTimesRate / kSampleRate) + padded;
+    const std::scoped_lock lock(beingMadeMutex);
+    const auto found = beingMade.find(path);
+    return found == beingMade.end() ? nullptr : found->second;
 }
 
-std::shared_ptr<const Stream> recording(int tune, const Encoding& encoding, const QString& cacheFolder)
+/// Unless another thread has just started it.
+std::shared_ptr<Stream> startMaking(int tune, const Encoding& encoding, const QString& path)
 {
-    const QString path = cacheFolder + '/' + fileName(tune, encoding);
-    std::unique_lock lock(beingMadeMutex);
-    if (const auto found = beingMade.find(path); found != beingMade.end())
-        return found->second;
-    lock.unlock();
-    if (QFile made(path); made.open(QIODevice::ReadOnly))
-        return Stream::whole(made.readAll());
-
-    lock.lock();
+    const std::scoped_lock lock(beingMadeMutex);
     std::shared_ptr<Stream>& stream = beingMade[path];
     if (stream)
         return stream;
-    stream = encoding.making == Making::AsItComes ? std::make_shared<Stream>(sizeAsItComes(tune, encoding))
+    stream = encoding.making == Making::AsItComes ? std::make_shared<Stream>(sizeAsItComes(tune, encoding), emptyTag())
                                                   : std::make_shared<Stream>();
     std::thread([tune, encoding, path, stream] {
         try {
@@ -218,6 +228,25 @@ std::shared_ptr<const Stream> recording(int tune, const Encoding& encoding, cons
         beingMade.erase(path);
     }).detach();
     return stream;
+}
+
+} // namespace
+
+std::shared_ptr<const Stream> recording(int tune, const Encoding& encoding, const QString& cacheFolder)
+{
+    const QString path = cacheFolder + '/' + fileName(tune, encoding);
+    if (auto stream = beingMadeAt(path))
+        return stream;
+    if (QFile made(path); made.open(QIODevice::ReadOnly))
+        return Stream::whole(made.readAll());
+    return startMaking(tune, encoding, path);
+}
+
+void prepareRecording(int tune, const Encoding& encoding, const QString& cacheFolder)
+{
+    const QString path = cacheFolder + '/' + fileName(tune, encoding);
+    if (!beingMadeAt(path) && !QFile::exists(path))
+        (void)startMaking(tune, encoding, path);
 }
 
 void clearStaleRecordings(const QString& cacheFolder)

@@ -29,15 +29,15 @@ struct Encoding {
     const char* ffmpegOptions; ///< For the encoder, which reads samples and writes the file to its output.
 };
 
-/// From worst to best. AAC goes into an MP4 file because a bare stream does not say how long it is. The MP3 files carry
-/// no tags and no summary frame, which the encoder could only write at the end.
+/// From worst to best. AAC goes into an MP4 file because a bare stream does not say how long it is. The MP3 files have
+/// no summary frame, which the encoder could only write at the end, and an empty tag at the end in place of its tags.
 inline constexpr std::array<Encoding, 4> kEncodings = {{
     {"s", "aac", 48, "AAC48", "audio/mp4", Making::Whole,
      "-c:a aac -aac_coder fast -b:a 48k -ar 32000 -movflags +faststart -f mp4"},
     {"h", "mp3", 128, "MP3128", "audio/mpeg", Making::AsItComes,
-     "-c:a libmp3lame -compression_level 9 -b:a 128k -write_xing 0 -id3v2_version 0 -f mp3"},
+     "-c:a libmp3lame -compression_level 9 -b:a 128k -write_xing 0 -id3v2_version 0 -flush_packets 1 -f mp3"},
     {"p", "mp3", 320, "MP3H", "audio/mpeg", Making::AsItComes,
-     "-c:a libmp3lame -compression_level 9 -b:a 320k -write_xing 0 -id3v2_version 0 -f mp3"},
+     "-c:a libmp3lame -compression_level 9 -b:a 320k -write_xing 0 -id3v2_version 0 -flush_packets 1 -f mp3"},
     {"ff", "flac", 1000, "ALFLAC", "audio/flac", Making::Plainly, ""},
 }};
 
@@ -46,8 +46,8 @@ inline constexpr std::array<Encoding, 4> kEncodings = {{
 /// others wait for it. Only whole files are ever named there. Throws std::runtime_error when it cannot start.
 [[nodiscard]] std::shared_ptr<const Stream> recording(int tune, const Encoding& encoding, const QString& cacheFolder);
 
-/// The exact size of a tune's file made AsItComes.
-[[nodiscard]] qint64 sizeAsItComes(int tune, const Encoding& encoding);
+/// Starts making the file, as recording() would, for a request that is about to come.
+void prepareRecording(int tune, const Encoding& encoding, const QString& cacheFolder);
 
 /// Removes what an earlier edition of the service, or one killed while writing, left in the cache folder.
 void clearStaleRecordings(const QString& cacheFolder);

@@ -77,12 +77,12 @@ TEST_F(DevServiceRecordings, AKilledServiceLeavesNothingHalfMadeAndStaleFilesGoA
     });
     ASSERT_GT(received, 0);
     service.kill();
-    EXPECT_EQ(cached(), QStringList{"tune2-0-320.mp3.lock"});
+    EXPECT_EQ(cached(), QStringList{"tune3-0-320.mp3.lock"});
 
     service.start();
     const test::DirectReply whole = service.get(address(kLosslessSong, "320.mp3"));
     EXPECT_EQ(whole.headers["content-length"].toLongLong(), whole.body.size());
-    QFile kept(cache.filePath("tune2-0-320.mp3"));
+    QFile kept(cache.filePath("tune3-0-320.mp3"));
     // It is named just after its last byte has gone out.
     ASSERT_TRUE(test::waitUntil([&] { return kept.exists(); }));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -101,6 +101,12 @@ TEST(DevServiceStream, AMakerThatBreaksItsPromiseFailsTheReaders)
     Stream long_(3);
     long_.append("0123");
     EXPECT_THROW((void)long_.read(0, 3), std::runtime_error);
+
+    Stream ended(6, "45");
+    EXPECT_EQ(ended.read(4, 2), "45") << "before the rest is made";
+    ended.append("0123");
+    EXPECT_TRUE(ended.finish());
+    EXPECT_EQ(ended.read(0, 6), "012345");
 
     Stream unsized;
     auto size = std::async(std::launch::async, [&] { return unsized.size(); });
