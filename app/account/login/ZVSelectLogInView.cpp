@@ -35,7 +35,9 @@ ZVSelectLogInView::ZVSelectLogInView() : LoginPanel("selectLoginView", "选择�
     auto* invitation = new QWidget;
     invitation->setLayout(makeRow({nullptr, makeCaption("txtNoAccount", "还没有账号？"), link, nullptr}));
 
+    // The window keeps its height when the provider buttons are hidden; the rest stays in the middle of it.
     QVBoxLayout* column = makeColumn();
+    column->addStretch();
     column->addWidget(makeLogo(), 0, Qt::AlignHCenter);
     column->addSpacing(8);
     column->addWidget(makeHeading("登录 Zeva音乐"));

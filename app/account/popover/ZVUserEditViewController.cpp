@@ -37,8 +37,8 @@ QWidget* makeSeparator(Qt::Orientation orientation)
 } // namespace
 
 ZVUserEditViewController::ZVUserEditViewController()
-    : popover_(new QWidget, {.closesOnWheel = true}), userHeader_(new zv::CoverImageView),
-      userName_(new zv::Label({}, zv::theme::kFontLarge, zv::theme::kTitle)),
+    : popover_(new QWidget, {.closesOnWheel = true, .windowCornerInset = QPoint(10, 40)}),
+      userHeader_(new zv::CoverImageView), userName_(new zv::Label({}, zv::theme::kFontLarge, zv::theme::kTitle)),
       userVipStateIcon_(new ZVButton("user_vip", "userVipStateIcon", "会员中心")),
       listenCount_(zv::login::makeCaption("listenCount"))
 {

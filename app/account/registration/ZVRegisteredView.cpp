@@ -13,7 +13,10 @@ using namespace zv::login;
 namespace {
 
 constexpr int kLabelColumnWidth = 60;
-constexpr int kTipLineHeight = 13;
+/// The gap between two fields holds two lines of a message.
+constexpr int kTipLineHeight = 12;
+constexpr int kFieldGap = 2 * kTipLineHeight;
+constexpr int kButtonGap = 12;
 
 zv::Label* makeFieldLabel(const QString& text)
 {
@@ -27,6 +30,8 @@ zv::Label* makeTip(const QString& objectName)
     tip->setFontSystemSize(zv::theme::kFontTiny);
     tip->setMaximumLines(2);
     tip->setLineHeight(kTipLineHeight);
+    tip->setFixedHeight(kFieldGap);
+    tip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return tip;
 }
 
@@ -34,10 +39,11 @@ zv::Label* makeTip(const QString& objectName)
 
 ZVRegisteredView::ZVRegisteredView()
     : LoginPanel("registeredView", "用户注册", kRegistrationBackground), txtPhoneOrMail_(makeFieldLabel({})),
-      txtPhoneNumber_(makeTextField("txtPhoneNumber", "请输入您的手机号")),
-      txtMail_(makeTextField("txtMail", "请输入邮箱号")), txtNickname_(makeTextField("txtNickname", "5位以上合法字符")),
-      txtPassword_(makePasswordField("txtPassword", "密码6-16位")),
-      txtPasswordVerify_(makePasswordField("txtPasswordVerify", "再次输入密码")),
+      txtPhoneNumber_(makeTextField("txtPhoneNumber", "请输入您的手机号", "手机号")),
+      txtMail_(makeTextField("txtMail", "请输入邮箱号", "邮箱")),
+      txtNickname_(makeTextField("txtNickname", "5位以上合法字符", "昵称")),
+      txtPassword_(makePasswordField("txtPassword", "密码6-16位", "密码")),
+      txtPasswordVerify_(makePasswordField("txtPasswordVerify", "再次输入密码", "确认密码")),
       txtPhoneNumberTips_(makeTip("txtPhoneNumberTips")), txtNicknameTips_(makeTip("txtNicknameTips")),
       txtPasswordTips_(makeTip("txtPasswordTips")), agreement_(new AgreementRow),
       btnRegistered_(makePrimaryButton("btnRegistered", "同意并注册")), btnChangeMode_(makeLink("btnChangeMode", {}))
@@ -56,9 +62,9 @@ ZVRegisteredView::ZVRegisteredView()
     column->addLayout(makeFields());
     column->addStretch();
     column->addWidget(agreement_);
-    column->addSpacing(12);
+    column->addSpacing(16);
     column->addWidget(submit);
-    column->addSpacing(8);
+    column->addSpacing(kButtonGap);
     column->addWidget(existing);
     column->addWidget(btnChangeMode_, 0, Qt::AlignRight);
     column->addSpacing(8);

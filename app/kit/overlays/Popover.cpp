@@ -154,7 +154,11 @@ void Popover::place()
 
     Side side = options_.side;
     QRect frame = panelRect(size, anchorOnScreen_, rectOnScreen(*host_), side, options_);
-    if (!rectOnScreen(*host_).contains(frame)) {
+    if (const std::optional<QPoint> inset = options_.windowCornerInset) {
+        const QRect window = rectOnScreen(*host_);
+        side = Side::Below;
+        frame = QRect(QPoint(window.x() + window.width() - inset->x() - size.width(), window.y() + inset->y()), size);
+    } else if (!rectOnScreen(*host_).contains(frame)) {
         const QRect screen = host_->screen()->availableGeometry();
         frame = panelRect(size, anchorOnScreen_, screen, side, options_);
         if (side == Side::Above ? frame.top() < screen.top() : frame.bottom() > screen.bottom()) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace zv {
 
@@ -30,6 +31,9 @@ public:
         bool closesOnWheel = false;
         QColor background = theme::kPage;
         int gap = 4; ///< between the anchor and the panel or its arrow
+        /// Pins the panel this far in from the right edge and down from the top of the anchor's window, instead of
+        /// beside the anchor. Its arrow still points at the anchor.
+        std::optional<QPoint> windowCornerInset = {};
     };
 
     /// Takes over the content, which is shown at its fixed size or else its size hint. The content should leave its

@@ -1,6 +1,7 @@
 #include "app/account/ZVPlayTotalMgr.h"
 #include "app/account/popover/ZVUserEditViewController.h"
 #include "app/kit/buttons/ZVButton.h"
+#include "app/kit/overlays/Floating.h"
 #include "app/kit/text/Label.h"
 #include "tests/app/account/AccountTest.h"
 
@@ -27,6 +28,11 @@ TEST_F(UserPopoverTest, FollowsTheUserAndClosesBeforeAnAction)
     const auto textOf = [&](const char* name) { return popover.view()->findChild<zv::Label*>(name)->text(); };
     EXPECT_TRUE(test::waitUntil([&] { return textOf("listenCount") == "累计听歌数:1286"; }));
     EXPECT_EQ(textOf("userName"), test::kDemoAccount.nick);
+    // Pinned to the window's corner, whatever the anchor's place.
+    const QRect panel = zv::rectOnScreen(*popover.view()->parentWidget());
+    const QRect frame = zv::rectOnScreen(window);
+    EXPECT_EQ(frame.right() - panel.right(), 10);
+    EXPECT_EQ(panel.top() - frame.top(), 40);
 
     const auto* badgeButton = popover.view()->findChild<ZVButton*>("userVipStateIcon");
     EXPECT_FALSE(badgeButton->isVisible());
