@@ -23,10 +23,12 @@ ZVLogInButtonView* makeButton(const QString& objectName, const QString& title, c
 }
 
 template <class Field>
-Field* makeField(const QString& objectName, const QString& placeholder)
+Field* makeField(const QString& objectName, const QString& placeholder, const QString& name)
 {
     auto* field = new Field;
     field->setObjectName(objectName);
+    if (!name.isEmpty())
+        field->setFieldName(name);
     field->setCellPlaceholder(placeholder);
     field->setButtonSize(kFieldButtonSide);
     field->setFixedHeight(kFieldHeight);
@@ -93,16 +95,16 @@ TextButton* makeLink(const QString& objectName, const QString& title, const QCol
     return link;
 }
 
-ZVTextControl* makeTextField(const QString& objectName, const QString& placeholder)
+ZVTextControl* makeTextField(const QString& objectName, const QString& placeholder, const QString& name)
 {
-    auto* field = makeField<ZVTextControl>(objectName, placeholder);
+    auto* field = makeField<ZVTextControl>(objectName, placeholder, name);
     field->setImageName("download_list_fork_up");
     return field;
 }
 
-ZVSecureTextControl* makePasswordField(const QString& objectName, const QString& placeholder)
+ZVSecureTextControl* makePasswordField(const QString& objectName, const QString& placeholder, const QString& name)
 {
-    auto* field = makeField<ZVSecureTextControl>(objectName, placeholder);
+    auto* field = makeField<ZVSecureTextControl>(objectName, placeholder, name);
     field->setTextFormatter(std::make_shared<ZVPasswordFormatter>());
     return field;
 }

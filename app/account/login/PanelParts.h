@@ -26,8 +26,11 @@ inline constexpr int kFieldHeight = 40;
 [[nodiscard]] TextButton* makeLink(const QString& objectName, const QString& title,
                                    const QColor& colour = theme::kAccentDeep);
 
-[[nodiscard]] ZVTextControl* makeTextField(const QString& objectName, const QString& placeholder);
-[[nodiscard]] ZVSecureTextControl* makePasswordField(const QString& objectName, const QString& placeholder);
+/// `name` names the field where the placeholder is only a hint.
+[[nodiscard]] ZVTextControl* makeTextField(const QString& objectName, const QString& placeholder,
+                                           const QString& name = {});
+[[nodiscard]] ZVSecureTextControl* makePasswordField(const QString& objectName, const QString& placeholder,
+                                                     const QString& name = {});
 
 /// Lets Return in any of the fields press the button, while that is enabled.
 void submitWithReturn(std::initializer_list<InputBox*> fields, QAbstractButton* button);

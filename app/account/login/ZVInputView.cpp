@@ -9,7 +9,7 @@
 using namespace zv::login;
 
 ZVInputView::ZVInputView(QWidget* parent)
-    : QWidget(parent), userNameText_(makeTextField("userNameText", "手机号/邮箱/用户名")),
+    : QWidget(parent), userNameText_(makeTextField("userNameText", "手机号/邮箱/用户名", "账号")),
       passwordText_(makePasswordField("passwordText", "密码"))
 {
     setObjectName("inputView");

@@ -4,7 +4,7 @@
 #include "platform/Notifications.h"
 
 ZVRegisteredPhone::ZVRegisteredPhone()
-    : ZVRegisteredPhone(zv::login::makeTextField("txtSecurityCode", "请输入短信验证码"))
+    : ZVRegisteredPhone(zv::login::makeTextField("txtSecurityCode", "请输入短信验证码", "短信验证码"))
 {}
 
 ZVRegisteredPhone::ZVRegisteredPhone(ZVTextControl* codeField)

@@ -63,7 +63,14 @@ void InputBox::setStringValue(const QString& value)
 void InputBox::setCellPlaceholder(const QString& placeholder)
 {
     label_->setPlaceholderText(placeholder);
-    label_->setAccessibleName(placeholder);
+    if (!hasFieldName_)
+        label_->setAccessibleName(placeholder);
+}
+
+void InputBox::setFieldName(const QString& name)
+{
+    hasFieldName_ = true;
+    label_->setAccessibleName(name);
 }
 
 void InputBox::setLabelColor(const QColor& colour)

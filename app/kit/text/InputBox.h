@@ -22,8 +22,10 @@ public:
     [[nodiscard]] QString stringValue() const;
     void setStringValue(const QString& value);
 
-    /// The placeholder is also the field's accessible name.
+    /// The placeholder is also the field's accessible name, until the field is given a name of its own.
     void setCellPlaceholder(const QString& placeholder);
+    /// For a placeholder that is a hint rather than a name; the placeholder then describes the field.
+    void setFieldName(const QString& name);
     void setLabelColor(const QColor& colour);
     void setLabelFont(const QFont& font);
     void setButtonSize(int side);
@@ -63,6 +65,7 @@ private:
     ZVButton* button_;
     std::shared_ptr<const ZVFormatter> formatter_ = std::make_shared<ZVFormatter>();
     bool bordered_ = true;
+    bool hasFieldName_ = false;
 };
 
 } // namespace zv

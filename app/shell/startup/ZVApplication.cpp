@@ -1,6 +1,8 @@
 #include "app/shell/startup/ZVApplication.h"
 
 #include "app/kit/Icons.h"
+#include "app/kit/access/Accessibility.h"
+#include "app/kit/buttons/ReturnPresses.h"
 
 #include <QIcon>
 
@@ -11,6 +13,8 @@ ZVApplication::ZVApplication(int& argc, char** argv) : QApplication(argc, argv)
     setWindowIcon(zv::imageNamed("AppIcon"));
     // Closing the main window is its controller's to decide on: music may go on behind the status item.
     setQuitOnLastWindowClosed(false);
+    zv::installAccessibility();
+    zv::pressFocusedButtonsWithReturn(*this);
 }
 
 void ZVApplication::preferX11()

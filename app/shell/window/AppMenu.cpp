@@ -43,6 +43,7 @@ constexpr Entry kEntries[] = {
 AppMenu::AppMenu(QWidget* parent) : QMenu(parent)
 {
     setObjectName("appMenu");
+    setAccessibleName("主菜单");
     for (const Entry& entry : kEntries) {
         QAction* action = actions_[entry.command] = addAction(entry.title);
         action->setObjectName(entry.objectName);

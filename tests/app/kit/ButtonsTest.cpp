@@ -1,9 +1,13 @@
+#include "app/kit/buttons/ReturnPresses.h"
 #include "app/kit/buttons/ZVLogInButtonView.h"
 #include "app/kit/buttons/ZVSelectButton.h"
 #include "app/kit/buttons/ZVTitleButton.h"
 #include "app/kit/views/ZVSelectImageRangeView.h"
 #include "app/kit/views/ZVSelectTabView.h"
 #include "tests/app/kit/KitTest.h"
+
+#include <QCheckBox>
+#include <QPushButton>
 
 #include <QLineEdit>
 
@@ -101,6 +105,28 @@ TEST_F(Buttons, TheSongPictureOffersFullScreenUnderThePointer)
     pointer::click(picture);
     EXPECT_EQ(clicks.size(), 1);
     EXPECT_FALSE(picture.smallButton()->isVisible());
+}
+
+TEST_F(Buttons, ReturnPressesTheFocusedButtonAsSpaceDoes)
+{
+    zv::pressFocusedButtonsWithReturn(*qApp);
+    auto& button = place(new QPushButton("确定"), {10, 10, 80, 30});
+    auto& box = place(new QCheckBox("同意"), {10, 50, 80, 30});
+    const QSignalSpy clicks(&button, &QAbstractButton::clicked);
+    button.setFocus();
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Return, Qt::NoModifier},
+                                         {Qt::Key_Enter, Qt::KeypadModifier},
+                                         {Qt::Key_Return, Qt::ControlModifier},
+                                         {Qt::Key_Space, Qt::NoModifier}}) {
+        QTest::keyClick(&button, key, modifiers);
+        EXPECT_TRUE(test::waitUntil([&] { return !button.isDown(); }));
+    }
+    EXPECT_EQ(clicks.size(), 3);
+    EXPECT_TRUE(window.keys.contains(Qt::Key_Return)) << "a Return with Control is left to the window";
+
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_TRUE(test::waitUntil([&] { return box.isChecked(); }));
 }
 
 } // namespace

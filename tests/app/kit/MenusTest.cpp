@@ -1,6 +1,9 @@
 #include "app/kit/Icons.h"
+#include "app/kit/access/Accessibility.h"
+#include "app/kit/overlays/Spinner.h"
 #include "tests/app/kit/KitTest.h"
 
+#include <QAccessible>
 #include <QMenu>
 
 namespace {
@@ -34,6 +37,36 @@ TEST_F(Menus, OnlyAMenuWithIconsKeepsAColumnForThem)
 
     EXPECT_THAT(inkStart(plain, 1), testing::AllOf(testing::Gt(8), testing::Le(20)));
     EXPECT_GE(inkStart(mixed, 1), 36);
+}
+
+TEST_F(Menus, AssistiveTechnologyFindsAnOpenMenuBesideTheWindows)
+{
+    zv::installAccessibility();
+    QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+    const auto children = [application] {
+        QList<QAccessibleInterface*> found;
+        for (int i = 0; i < application->childCount(); ++i)
+            found << application->child(i);
+        return found;
+    };
+    // A window of the kit's own is a frame, and the same widget inside another is a pane.
+    zv::Spinner spinner(32);
+    spinner.show();
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&spinner);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_TRUE(children().contains(frame));
+    spinner.setParent(&window);
+    EXPECT_EQ(frame->role(), QAccessible::Client);
+
+    QMenu menu(&window);
+    menu.addAction("播放");
+    menu.popup(window.mapToGlobal(QPoint(20, 20)));
+    ASSERT_TRUE(menu.isVisible());
+    QAccessibleInterface* popup = QAccessible::queryAccessibleInterface(&menu);
+    EXPECT_TRUE(children().contains(popup));
+    EXPECT_EQ(application->indexOfChild(popup), children().indexOf(popup));
+    menu.hide();
+    EXPECT_FALSE(children().contains(popup));
 }
 
 } // namespace

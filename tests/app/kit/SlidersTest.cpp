@@ -1,7 +1,10 @@
+#include "app/kit/access/Accessibility.h"
 #include "app/kit/sliders/ZVCircleSlider.h"
 #include "app/kit/sliders/ZVProgressView.h"
 #include "app/kit/sliders/ZVSlider.h"
 #include "tests/app/kit/KitTest.h"
+
+#include <QAccessible>
 
 #include <cmath>
 
@@ -87,6 +90,34 @@ TEST_F(Sliders, TheProgressBarFillsItsShare)
     bar.setBorderColor({});
     EXPECT_EQ(colourAt(bar, {95, 3}), zv::theme::kAccentDeep);
     EXPECT_EQ(colourAt(bar, {101, 3}), zv::theme::kBorderStrong);
+}
+
+TEST_F(Sliders, AssistiveTechnologyReadsAndSetsTheValueInPercent)
+{
+    zv::installAccessibility();
+    auto& slider = place(new ZVSlider, {10, 10, 200, 16});
+    slider.setAccessibleName("音量");
+    slider.updatFloatValue(0.25F);
+    const QSignalSpy choices(&slider, &ZVSlider::valueChosen);
+
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(&slider);
+    ASSERT_NE(access, nullptr);
+    EXPECT_EQ(access->role(), QAccessible::Slider);
+    EXPECT_EQ(access->text(QAccessible::Name), "音量");
+    QAccessibleValueInterface* value = access->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toDouble(), 25);
+    EXPECT_EQ(value->minimumValue().toDouble(), 0);
+    EXPECT_EQ(value->maximumValue().toDouble(), 100);
+
+    value->setCurrentValue(75);
+    EXPECT_EQ(slider.currentValue(), 0.75F);
+    EXPECT_EQ(access->text(QAccessible::Value), "75%");
+    value->setCurrentValue(250);
+    value->setCurrentValue("louder");
+    ASSERT_EQ(choices.size(), 2);
+    EXPECT_EQ(choices[0][0].toFloat(), 0.75F);
+    EXPECT_EQ(choices[1][0].toFloat(), 1.0F);
 }
 
 } // namespace

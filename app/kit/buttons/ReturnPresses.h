@@ -1,0 +1,11 @@
+#pragma once
+
+class QApplication;
+
+namespace zv {
+
+/// Return and Enter press the button that has the keyboard focus, as Space does and as the desktop's own programs
+/// do; Qt leaves that to the default button of a dialog.
+void pressFocusedButtonsWithReturn(QApplication& application);
+
+} // namespace zv
