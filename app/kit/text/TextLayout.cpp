@@ -20,6 +20,22 @@ QSize zv_sizeToFit(const QString& text, const QFont& font)
     return {qCeil(size.width()), qCeil(size.height())};
 }
 
+namespace {
+
+/// Closing marks, and the separator between a title and its subtitle, which belong to what comes before them.
+bool mayNotStartLine(QChar c)
+{
+    return QStringView(u"，。、；：？！）》」』】〉…｜·").contains(c);
+}
+
+/// Ideographs and full-width forms, between which a line may break anywhere.
+bool isIdeographic(QChar c)
+{
+    return c.unicode() >= 0x2E80 && !c.isSurrogate();
+}
+
+} // namespace
+
 QStringList zv_getSeparatedLines(const QString& text, const QFont& font, qreal width)
 {
     QTextOption option;
@@ -35,6 +51,21 @@ QStringList zv_getSeparatedLines(const QString& text, const QFont& font, qreal w
             lines << text.mid(line.textStart(), line.textLength());
     }
     layout.endLayout();
+
+    // Where a wrapped line would begin with a closing mark, or the last line would hold a single character, the
+    // ideograph before the break moves down with it, and the rest flows again.
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString& before = lines.at(i - 1);
+        const QString& line = lines.at(i);
+        const bool isLone = i == lines.size() - 1 && line.size() == 1;
+        if (before.size() < 3 || !isIdeographic(before.back()) || !(mayNotStartLine(line.front()) || isLone))
+            continue;
+        const QString rest = before.back() + lines.mid(i).join(QString());
+        lines[i - 1].chop(1);
+        lines.resize(i);
+        lines << zv_getSeparatedLines(rest, font, width);
+        break;
+    }
     return lines;
 }
 

@@ -36,9 +36,9 @@ void ZVSelectTabCellView::paint(QPainter* painter, const QStyleOptionViewItem& o
     const QRect& rect = option.rect;
     const QString title = index.data().toString();
     if (row.isGroup) {
-        // Close to the rows that it heads.
+        // Close to the rows that it heads, and dark enough to read on the sidebar's grey at this small size.
         paintText(*painter, rect.adjusted(theme::kPageMargin, kGroupHeight - kRowHeight, 0, 0), title,
-                  theme::font(theme::kFontSmall), theme::kTextMuted);
+                  theme::font(theme::kFontSmall), theme::kTextSecondary);
         return;
     }
 

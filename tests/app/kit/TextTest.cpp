@@ -61,6 +61,27 @@ TEST_F(Text, WrappedLinesAddUpToTheText)
     EXPECT_TRUE(zv::zv_getSeparatedLines("", font, 100).isEmpty());
 }
 
+TEST_F(Text, AWrappedLineNeverStartsWithAClosingMarkNorEndsAloneOnOneCharacter)
+{
+    const QFont font = zv::theme::font();
+    struct Case {
+        QString text;
+        QString firstLineWidth; ///< the line as it would fit
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"风一吹就想起你｜华语流行精选", "风一吹就想起你", {"风一吹就想起", "你｜华语流行", "精选"}},
+        {"听不完的好歌，千首珍藏", "听不完的好歌", {"听不完的好", "歌，千首珍藏"}},
+        {"一首慢慢听的歌曲", "一首慢慢听的歌曲", {"一首慢慢听的歌曲"}},
+        {"一首慢慢听的歌曲吧", "一首慢慢听的歌曲", {"一首慢慢听的歌", "曲吧"}},
+        {"Sleepy Orchard A", "Sleepy Orchard", {"Sleepy Orchard ", "A"}},
+    };
+    for (const Case& c : cases) {
+        const QStringList lines = zv::zv_getSeparatedLines(c.text, font, zv::textWidth(c.firstLineWidth, font) + 1);
+        EXPECT_EQ(lines, c.lines) << c.text.toStdString();
+    }
+}
+
 TEST_F(Text, TheClearButtonNeedsTextAndFocus)
 {
     auto& control = place(new ZVTextControl, {10, 10, 260, 40});

@@ -38,7 +38,7 @@ void DownloadedPage::openFolder()
 {
     const QString folder = zv::downloads::folder();
     if (!QDir().mkpath(folder) || !QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
-        ZVHudAlert::alertWithWindow(this, ZVHudAlert::Type::Warning, "无法打开文件夹!");
+        ZVHudAlert::alertWithWindow(this, ZVHudAlert::Type::Warning, "无法打开文件夹！");
 }
 
 void DownloadedPage::deleteSongs(const OnlineMediaItemList& songs)
