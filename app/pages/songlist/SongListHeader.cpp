@@ -89,7 +89,8 @@ SongListHeader::SongListHeader(const QString& kind, QWidget* parent)
       txtDesc_(makeLabel("txtDesc", theme::kFontBody, theme::kText)),
       txtArtistMan_(makeLabel("txtArtistMan", theme::kFontBody, theme::kText)),
       txtPublish_(makeLabel("txtPublish", theme::kFontBody, theme::kText)), albumFacts_(new QWidget),
-      details_(new QVBoxLayout), buttons_(new QHBoxLayout), column_(new QVBoxLayout), coverRadius_(theme::kRadius)
+      details_(new QVBoxLayout), buttons_(new QHBoxLayout), column_(new QVBoxLayout), feet_(new QVBoxLayout),
+      coverRadius_(theme::kRadius)
 {
     setObjectName("tableViewHeaderView");
     setFixedHeight(kHeight);
@@ -138,12 +139,16 @@ SongListHeader::SongListHeader(const QString& kind, QWidget* parent)
     column_->addStretch(1);
     column_->addLayout(buttons_);
 
-    auto* row = new QHBoxLayout(this);
+    auto* row = new QHBoxLayout;
     row->setContentsMargins(theme::kPageMargin, (kHeight - kCoverSide) / 2, theme::kPageMargin,
                             (kHeight - kCoverSide) / 2);
     row->setSpacing(kCoverGap);
     row->addWidget(iconImageView_);
     row->addLayout(column_, 1);
+    setLayout(feet_);
+    feet_->setContentsMargins({});
+    feet_->setSpacing(0);
+    feet_->addLayout(row);
 }
 
 void SongListHeader::setTitle(const QString& title)
@@ -192,6 +197,26 @@ void SongListHeader::addButton(ZVButtonCell* button, const QString& objectName)
     buttons_->insertWidget(buttons_->count() - 1, button);
 }
 
+void SongListHeader::setFoot(QWidget* foot)
+{
+    if (foot_ == foot)
+        return;
+    delete foot_;
+    foot_ = foot;
+    if (foot)
+        feet_->addWidget(foot);
+    setFixedHeight(kHeight + (foot ? std::max(foot->sizeHint().height(), foot->minimumHeight()) : 0));
+}
+
+void SongListHeader::childEvent(QChildEvent* event)
+{
+    QWidget::childEvent(event);
+    if (event->removed() && event->child() == foot_) {
+        foot_ = nullptr;
+        setFixedHeight(kHeight);
+    }
+}
+
 void SongListHeader::paintEvent(QPaintEvent*)
 {
     if (backdrop_.size() != size() * devicePixelRatio())
@@ -213,12 +238,14 @@ QPixmap SongListHeader::makeBackdrop() const
     painter.begin(&backdrop);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QImage thumbnail = cover.scaled(kThumbnail, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    painter.drawImage(rect(), blurred(pastel(blurred(thumbnail))));
-    QLinearGradient veil(0, 0, 0, height());
+    // A foot stands on the page's own white.
+    const QRect wash(0, 0, width(), kHeight);
+    painter.drawImage(wash, blurred(pastel(blurred(thumbnail))));
+    QLinearGradient veil(0, 0, 0, kHeight);
     veil.setStops({{0, theme::withAlpha(theme::kPage, kVeilAtTop)},
                    {0.5, theme::withAlpha(theme::kPage, kVeilHalfway)},
                    {1, theme::kPage}});
-    painter.fillRect(rect(), veil);
+    painter.fillRect(wash, veil);
     paintShadow(painter, iconImageView_->geometry().translated(0, kShadowDrop), coverRadius_, kShadowSpread);
     painter.end();
     return backdrop;

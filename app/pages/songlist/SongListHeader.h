@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 class QBoxLayout;
@@ -39,9 +40,13 @@ public:
     void addDetail(QWidget* view);
     /// Appends to the row of buttons, and takes the button over.
     void addButton(ZVButtonCell* button, const QString& objectName);
+    /// A row under the wash, such as the tabs between the pages of one place; the header grows by its height. The row
+    /// may move on to another header, and this one then shrinks again.
+    void setFoot(QWidget* foot);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void childEvent(QChildEvent* event) override;
 
 private:
     [[nodiscard]] QPixmap makeBackdrop() const;
@@ -56,6 +61,8 @@ private:
     QBoxLayout* const details_;
     QBoxLayout* const buttons_;
     QBoxLayout* const column_;
+    QBoxLayout* const feet_;
+    QPointer<QWidget> foot_;
     int coverRadius_;
     /// Kept, since scrolling paints it frame after frame.
     QPixmap backdrop_;

@@ -29,6 +29,12 @@ DownloadedPage::DownloadedPage()
     invalidateOn({kDownloadedAddObject, kDownloadedDeleteObject});
 }
 
+void DownloadedPage::showTabs(QWidget& tabs)
+{
+    header().setFoot(&tabs);
+    setOverlayTop(header().minimumHeight());
+}
+
 void DownloadedPage::load()
 {
     showSongs(ZVDataManager::dataManager().downloadedItems());

@@ -7,6 +7,9 @@ class DownloadedPage : public MySongsPage {
 public:
     DownloadedPage();
 
+    /// Puts the tabs of the downloads under the header, and takes them from the other page.
+    void showTabs(QWidget& tabs);
+
 protected:
     void load() override;
 

@@ -44,6 +44,12 @@ DownloadingPage::DownloadingPage()
         zv::notifications::observe(name, this, [this] { refreshSoon(); });
 }
 
+void DownloadingPage::showTabs(QWidget& tabs)
+{
+    header_->setFoot(&tabs);
+    setOverlayTop(header_->minimumHeight());
+}
+
 void DownloadingPage::refreshSoon()
 {
     if (isShowInWindow() && !std::exchange(isRefreshDue_, true))

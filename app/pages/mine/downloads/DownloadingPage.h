@@ -11,6 +11,9 @@ class DownloadingPage : public ZVViewController {
 public:
     DownloadingPage();
 
+    /// Puts the tabs of the downloads under the header, and takes them from the other page.
+    void showTabs(QWidget& tabs);
+
 protected:
     void viewWillAppear() override { refresh(); }
 

@@ -25,24 +25,27 @@ QString withCount(const QString& title, qsizetype count)
 
 } // namespace
 
-ZVDownloadViewController::ZVDownloadViewController() : tabView_(new ZVTabView), tabs_(new QStackedWidget)
+ZVDownloadViewController::ZVDownloadViewController()
+    : tabView_(new ZVTabView), tabRow_(new QWidget), tabs_(new QStackedWidget), downloaded_(new DownloadedPage),
+      downloading_(new DownloadingPage)
 {
     setObjectName("downloadsPage");
     setAccessibleName("我的下载");
-    tabs_->addWidget(new DownloadedPage);
-    tabs_->addWidget(new DownloadingPage);
+    tabs_->addWidget(downloaded_);
+    tabs_->addWidget(downloading_);
     tabView_->setObjectName("tabView");
     tabView_->setButtonWidth(kTabWidth);
     tabView_->setTabSelection({kDownloadedTitle, kDownloadingTitle});
     connect(tabView_, &ZVTabView::tabSelectionChange, this, &ZVDownloadViewController::selectTab);
 
-    auto* strip = new QHBoxLayout;
+    // Under the coloured header, as the other pages of my music have it at their top.
+    auto* strip = new QHBoxLayout(tabRow_);
     strip->setContentsMargins(zv::theme::kPageMargin, 0, zv::theme::kPageMargin, 0);
     strip->addWidget(tabView_);
+    downloaded_->showTabs(*tabRow_);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins({});
     column->setSpacing(0);
-    column->addLayout(strip);
     column->addWidget(tabs_, 1);
 
     for (const char* name : {kDownloadingAddObject, kDownloadingDeleteObject, kDownloadedDeleteObject})
@@ -51,6 +54,10 @@ ZVDownloadViewController::ZVDownloadViewController() : tabView_(new ZVTabView), 
 
 void ZVDownloadViewController::selectTab(int tab)
 {
+    if (tab == kDownloaded)
+        downloaded_->showTabs(*tabRow_);
+    else
+        downloading_->showTabs(*tabRow_);
     tabs_->setCurrentIndex(tab);
     updateTitles();
 }

@@ -3,6 +3,8 @@
 #include "app/pages/base/ZVViewController.h"
 #include "platform/Shared.h"
 
+class DownloadedPage;
+class DownloadingPage;
 class QStackedWidget;
 class ZVTabView;
 
@@ -23,5 +25,9 @@ private:
     void updateTitles();
 
     ZVTabView* const tabView_;
+    /// The strip with its margins, under the header of the page on show.
+    QWidget* const tabRow_;
     QStackedWidget* const tabs_;
+    DownloadedPage* const downloaded_;
+    DownloadingPage* const downloading_;
 };

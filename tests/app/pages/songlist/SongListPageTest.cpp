@@ -3,6 +3,7 @@
 #include "app/kit/images/CoverImageView.h"
 #include "app/kit/navigation/ZVPageFlipView.h"
 #include "app/kit/text/Label.h"
+#include "app/pages/songlist/SongListHeader.h"
 #include "app/pages/songlist/ZVSongListViewController.h"
 #include "catalogue/items/BillboardItems.h"
 #include "catalogue/items/CollectionItems.h"
@@ -234,6 +235,21 @@ TEST_F(SongListPage, DeletesTheChosenSongsWhereverTheyHaveMoved)
     menuEntry(table(), "menuDelete").trigger();
     EXPECT_TRUE(reaches(ViewState::Empty));
     EXPECT_FALSE(control("btnPlay").isEnabled());
+}
+
+TEST(SongListHeaderFoot, TheRowUnderTheWashGrowsTheHeaderThatHoldsIt)
+{
+    SongListHeader first("我的下载");
+    SongListHeader second("我的下载");
+    auto* tabs = new QWidget;
+    tabs->setFixedHeight(48);
+
+    first.setFoot(tabs);
+    EXPECT_EQ(first.minimumHeight(), SongListHeader::kHeight + 48);
+    second.setFoot(tabs);
+    EXPECT_EQ(tabs->parentWidget(), &second);
+    EXPECT_EQ(second.minimumHeight(), SongListHeader::kHeight + 48);
+    EXPECT_EQ(first.minimumHeight(), SongListHeader::kHeight);
 }
 
 } // namespace
