@@ -6,12 +6,14 @@
 #include "app/playlists/ZVFilletTableCellView.h"
 #include "sync/mirror/CPlaylistManager.h"
 
+#include <QScrollBar>
 #include <QStandardItemModel>
 
 namespace {
 
-constexpr QMargins kMargins{0, 20, 0, 12};
-constexpr int kGap = 12;
+constexpr QMargins kMargins{0, 20, 0, 0};
+/// As many whole rows as the window holds under its title, so that none is cut at the window's rounded foot.
+constexpr int kVisibleRows = 4;
 
 } // namespace
 
@@ -27,11 +29,18 @@ PlaylistChooser::PlaylistChooser()
     playlistTableView_->setSelectionMode(QAbstractItemView::SingleSelection);
     playlistTableView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
+    // A turn of the wheel moves by whole rows, which keeps the last one whole at the end of the list too.
+    const int rowHeight = cells_->sizeHint({}, {}).height();
+    playlistTableView_->setFixedHeight(kVisibleRows * rowHeight);
+    playlistTableView_->verticalScrollBar()->setSingleStep(rowHeight);
+
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(kMargins);
-    column->setSpacing(kGap);
+    column->setSpacing(0);
     column->addWidget(zv::login::makeHeading("添加到"));
-    column->addWidget(playlistTableView_, 1);
+    column->addStretch();
+    column->addWidget(playlistTableView_);
+    column->addStretch();
 
     connect(playlistTableView_, &ZVTableView::clicked, this, [this](const QModelIndex& row) {
         if (const MediaPlaylistPtr list = ZVFilletTableCellView::mediaPlaylistData(row))
