@@ -156,8 +156,10 @@ void ZVCollectionMusicManager::enqueue(const OnlineMediaItemList& page)
     if (!queueIsEmpty)
         return queue().addItems(songs);
     queue().setListArrayWithArray(songs);
-    setIsPlaying(true);
     player().playItemIndex(0, false);
+    // The list's sign moves with its sound, which a song whose address does not come never starts: playing starts
+    // when the player does.
+    setIsPlaying(player().bIsPlaying());
 }
 
 void ZVCollectionMusicManager::refuse(const QString& message)

@@ -137,8 +137,10 @@ void ZVRadioManager::playRadioItems()
     if (isLoadMore_ || songs.isEmpty())
         return queue.addItems(songs);
     queue.setListArrayWithArray(songs);
-    setIsPlaying(true);
-    ZVMusicPlayer::sharedZVMusicPlayer().playItemIndex(0, false);
+    auto& player = ZVMusicPlayer::sharedZVMusicPlayer();
+    player.playItemIndex(0, false);
+    // The station's sign moves with its sound, which a song whose address does not come never starts.
+    setIsPlaying(player.bIsPlaying());
 }
 
 void ZVRadioManager::playRadioItemChange()

@@ -31,8 +31,10 @@ void ZVSlider::updatFloatValue(float value)
 
 void ZVSlider::updateLocation(int position)
 {
+    // The knob's centre goes under the pointer: its centre runs from one radius into the slider to one radius before
+    // its end.
     if (enable_ && trackLength() > 0)
-        moveKnob(static_cast<float>(position - 2 * sliderRadius_) / static_cast<float>(trackLength()));
+        moveKnob(static_cast<float>(position - sliderRadius_) / static_cast<float>(trackLength()));
 }
 
 void ZVSlider::moveKnob(float value)

@@ -126,8 +126,8 @@ constexpr Entry kImages[] = {
     {"mini_boost",                "main-window",        kDark,                  16},
 
     // Desktop lyric
-    {"desk_lyric_close",          "close",              kLight,                 20},
-    {"desk_lyric_setting",        "settings",           kLight,                 20},
+    {"desk_lyric_close",          "close",              kDark,                  20},
+    {"desk_lyric_setting",        "settings",           kDark,                  20},
     {"desk_select",               "check",              plain(kOnDark),         10},
     {"desk_select_dark",          "check",              plain(kText),           10},
 

@@ -13,6 +13,10 @@
 namespace {
 
 constexpr QMarginsF kPlatePadding(20, 2, 20, 2);
+// Dark, so that the light unsung text and every highlight colour but the grey read on it. Without a compositor it is
+// opaque; with one, what lies behind it shows faintly.
+constexpr qreal kCardOpacity = 0.9;
+constexpr qreal kCardRimOpacity = 0.12;
 
 } // namespace
 
@@ -69,13 +73,16 @@ bool ZVDesktopLrcWindow::event(QEvent* event)
 
 void ZVDesktopLrcWindow::paintEvent(QPaintEvent*)
 {
+    using namespace zv::theme;
     QPainter painter(this);
     if (!translucent_)
-        painter.fillRect(rect(), decorated_ ? zv::theme::kBorder : zv::theme::kDarkPanel);
+        painter.fillRect(rect(), kDarkPanel);
     else if (decorated_)
-        zv::paintShadow(painter, card(), zv::theme::kRadiusSmall, kShadowMargin);
+        zv::paintShadow(painter, card(), kRadiusSmall, kShadowMargin);
     if (decorated_)
-        zv::paintRoundedBox(painter, card(), zv::theme::kRadiusSmall, zv::theme::kPage, zv::theme::kBorder);
+        zv::paintRoundedBox(painter, card(), kRadiusSmall,
+                            translucent_ ? withAlpha(kDarkPanel, kCardOpacity) : kDarkPanel,
+                            withAlpha(kOnDark, kCardRimOpacity));
 }
 
 void ZVDesktopLrcWindow::mousePressEvent(QMouseEvent* event)

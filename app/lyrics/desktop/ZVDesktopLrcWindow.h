@@ -5,7 +5,7 @@
 #include <optional>
 
 /// A frameless, see-through window that floats above the others and is moved by dragging it anywhere. While it is
-/// decorated it shows as a white card. On a desktop that cannot show through a window, it shrinks to a dark plate
+/// decorated it shows as a dark card. On a desktop that cannot show through a window, it shrinks to a dark plate
 /// behind the lyric line instead of blacking out its whole area.
 class ZVDesktopLrcWindow : public QWidget {
     Q_OBJECT

@@ -9,7 +9,7 @@
 class ZVButton;
 class ZVDesktopLrcSettingController;
 
-/// The desktop lyric: the line being sung, floating above all windows. Under the pointer it gets a white card with a
+/// The desktop lyric: the line being sung, floating above all windows. Under the pointer it gets a dark card with a
 /// settings and a close button. It follows the player by itself; the main window shows and hides `window()`.
 class ZVDesktopLrcWindowController : public QObject {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -70,6 +71,23 @@ void ZVSingleLineLyricLayer::paint(QPainter& painter, const QRectF& frame, bool 
                        highlighted ? pictures().highlighted : pictures().plain);
 }
 
+qreal ZVSingleLineLyricLayer::glyphEdgeNear(qreal share)
+{
+    const Pictures& drawn = pictures();
+    if (drawn.textWidth <= 0)
+        return share;
+    const QFontMetricsF metrics(zv::lyricFont(lyricFontName(), style_.textFontSize));
+    const qreal wanted = share * drawn.textWidth;
+    qreal nearest = 0;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, drawn.shown);
+    for (qsizetype end = characters.toNextBoundary(); end > 0; end = characters.toNextBoundary()) {
+        const qreal edge = metrics.horizontalAdvance(drawn.shown.left(end));
+        if (std::abs(edge - wanted) < std::abs(nearest - wanted))
+            nearest = edge;
+    }
+    return nearest / drawn.textWidth;
+}
+
 const ZVSingleLineLyricLayer::Pictures& ZVSingleLineLyricLayer::pictures()
 {
     if (pictures_)
@@ -84,7 +102,8 @@ const ZVSingleLineLyricLayer::Pictures& ZVSingleLineLyricLayer::pictures()
     const qreal width = metrics.horizontalAdvance(shown);
     const QSizeF size(width + 2 * kMargin, metrics.height() + 2 * kMargin);
     const QColor& highlight = style_.shapeStrokeColor;
-    return pictures_.emplace(Pictures{
-        render(glyphs, size, style_.scaleFactor, {kPlainFill, kPlainOutline, Qt::black}),
-        render(glyphs, size, style_.scaleFactor, {highlight, highlight.darker(kOutlineDarkness), highlight}), width});
+    return pictures_.emplace(
+        Pictures{render(glyphs, size, style_.scaleFactor, {kPlainFill, kPlainOutline, Qt::black}),
+                 render(glyphs, size, style_.scaleFactor, {highlight, highlight.darker(kOutlineDarkness), highlight}),
+                 width, shown});
 }

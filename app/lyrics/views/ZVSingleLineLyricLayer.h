@@ -27,12 +27,15 @@ public:
     /// Where the text lies when centred in `frame`: its own width, and the height that its picture covers.
     [[nodiscard]] QRectF textRect(const QRectF& frame);
     void paint(QPainter& painter, const QRectF& frame, bool highlighted);
+    /// The share of the text's width, nearest to `share`, at which one character ends and the next begins.
+    [[nodiscard]] qreal glyphEdgeNear(qreal share);
 
 private:
     struct Pictures {
         QPixmap plain;
         QPixmap highlighted;
         qreal textWidth = 0;
+        QString shown; ///< The text as drawn, shortened to fit.
     };
 
     [[nodiscard]] const Pictures& pictures();

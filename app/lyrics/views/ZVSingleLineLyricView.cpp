@@ -1,7 +1,6 @@
 #include "app/lyrics/views/ZVSingleLineLyricView.h"
 
 #include "app/foundation/Product.h"
-#include "app/foundation/ZVLocalDefaultsConfig.h"
 #include "app/lyrics/model/LyricFont.h"
 #include "app/playback/ZVPlayList.h"
 
@@ -27,10 +26,11 @@ void ZVSingleLineLyricView::paintEvent(QPaintEvent*)
     sweep_.paint(painter, [&](bool sung) { lyricLayer().paint(painter, rect(), sung); });
 }
 
-/// Lines are cut for the largest size, so that choosing another never moves a word to another line.
+/// Lines are cut for the size that they are shown at. Cut for the largest size, a line that fits the window whole
+/// would show in pieces, one of them a word or two long.
 zv::LyricDisplay::Measure ZVSingleLineLyricView::measure() const
 {
-    return {lyricFontName(), ZVLocalDefaultsConfig::kMaxLyricFontSize, width() - kSideMargins};
+    return {lyricFontName(), textSize(), width() - kSideMargins};
 }
 
 void ZVSingleLineLyricView::updateLyricStatus()
@@ -39,7 +39,7 @@ void ZVSingleLineLyricView::updateLyricStatus()
     if (song)
         showText(song->title() + u'-' + song->artist(), 1);
     else
-        showText(QString(kProductName) + u' ' + kProductSlogan, kSloganSweep);
+        showText(QString(kProductName) + u' ' + kProductSlogan, kSloganSweep, true);
 }
 
 void ZVSingleLineLyricView::layoutLyricContent(bool)
@@ -50,10 +50,11 @@ void ZVSingleLineLyricView::layoutLyricContent(bool)
         updateLyricStatus();
 }
 
-void ZVSingleLineLyricView::showText(const QString& text, qreal share)
+void ZVSingleLineLyricView::showText(const QString& text, qreal share, bool betweenGlyphs)
 {
     lyricLayer_.setTextString(text);
-    sweep_.moveTo(share, false);
+    // An edge that stands still would cut a glyph in two for as long as it shows.
+    sweep_.moveTo(betweenGlyphs ? lyricLayer().glyphEdgeNear(share) : share, false);
     setAccessibleDescription(text);
     restyle();
 }

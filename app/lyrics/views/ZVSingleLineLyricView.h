@@ -32,7 +32,7 @@ private:
     void sweepCurrentLine(qreal share, bool animated) override { sweep_.moveTo(share, animated); }
     void restyle() override;
 
-    void showText(const QString& text, qreal share);
+    void showText(const QString& text, qreal share, bool betweenGlyphs = false);
     [[nodiscard]] ZVSingleLineLyricLayer& lyricLayer();
 
     ZVSingleLineLyricLayer lyricLayer_;

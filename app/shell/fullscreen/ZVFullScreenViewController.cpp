@@ -6,6 +6,7 @@
 #include "app/lyrics/views/ZVLyricView.h"
 #include "app/shell/fullscreen/ArtistSlideshow.h"
 #include "app/shell/fullscreen/SongRing.h"
+#include "app/shell/fullscreen/TextShade.h"
 #include "app/shell/player/NowPlaying.h"
 #include "app/shell/player/PlayerControls.h"
 #include "platform/UsageEvents.h"
@@ -124,6 +125,9 @@ void ZVFullScreenViewController::fillRightView()
     row->addStretch(1);
     row->addWidget(lyrcView, kGreedy);
     row->addStretch(3);
+
+    // Below both panels: at a small size the left one may reach over it.
+    (new TextShade(lyrcView, this))->stackUnder(leftView_);
 
     rightView_->setObjectName("rightView");
     auto* column = new QVBoxLayout(rightView_);

@@ -15,6 +15,8 @@ struct Column {
 };
 
 constexpr int kQueueMargin = 12;
+constexpr int kMiniTitleHeight = 18;
+constexpr int kMiniArtistHeight = 16;
 
 constexpr Column kIndicator{&SongColumns::indicator, 16, 0, 8};
 constexpr Column kNumber{&SongColumns::number, 36, 0, 0};
@@ -22,8 +24,7 @@ constexpr Column kLike{&SongColumns::like, 24, 0, 4};
 constexpr Column kDownload{&SongColumns::download, 24, 0, 12};
 constexpr Column kTitle{&SongColumns::title, 0, 20, 12};
 constexpr Column kArtist{&SongColumns::artist, 0, 9, 12};
-// A queue row has no album: its artist takes a part of the album's room, and its title no more than it tends to fill
-// (a title stops at 200 px anyway, and most stop well before).
+// A queue row is narrow and has no album: the title, which tells one song from another, gets the larger share.
 constexpr Column kQueueTitle{&SongColumns::title, 0, 3, 12};
 constexpr Column kQueueArtist{&SongColumns::artist, 0, 2, 12};
 constexpr Column kAlbum{&SongColumns::album, 0, 11, 12};
@@ -56,8 +57,9 @@ std::vector<Column> columnsOf(SongRowKind kind)
 SongColumns::SongColumns(SongRowKind kind, const QRect& row)
 {
     const std::vector<Column> columns = columnsOf(kind);
-    int x = row.x() + (isQueue(kind) ? kQueueMargin : zv::theme::kPageMargin);
-    int spare = row.x() + row.width() - zv::theme::kPageMargin - x;
+    const int margin = isQueue(kind) ? kQueueMargin : zv::theme::kPageMargin;
+    int x = row.x() + margin;
+    int spare = row.x() + row.width() - margin - x;
     int shares = 0;
     for (const Column& column : columns) {
         spare -= column.width + column.gapAfter;
@@ -67,5 +69,12 @@ SongColumns::SongColumns(SongRowKind kind, const QRect& row)
         const int width = column.width + std::max(0, spare) * column.share / shares;
         this->*column.place = {x, row.y(), width, row.height()};
         x += width + column.gapAfter;
+    }
+    // The mini player is too narrow for title and artist side by side: each gets a line of the whole width.
+    if (kind == SongRowKind::Mini) {
+        const QRect lines = title.united(artist);
+        const int middle = row.y() + row.height() / 2;
+        title = QRect(lines.x(), middle - kMiniTitleHeight, lines.width(), kMiniTitleHeight);
+        artist = QRect(lines.x(), middle, lines.width(), kMiniArtistHeight);
     }
 }

@@ -107,10 +107,12 @@ void SongRow::fillPurchase(const OnlineItemInfo& item, const SongColumns& column
 void SongRow::layoutTitle(const SongColumns& columns, int widest)
 {
     const bool hasBadge = !imageQuality.text.isEmpty();
-    const bool indicatorFollows = columns.indicator.isNull();
+    // A queue row has its indicator in a column of its own, and no room to keep for a more button that shows only
+    // under the pointer: there the button stands in for the duration.
+    const bool isQueue = !columns.indicator.isNull();
     const int badgeWidth = hasBadge ? zv::imageSize(imageQuality.text).width() : 0;
-    const int trailing = (hasBadge ? kGap + badgeWidth : 0) + kGap + kMoreWidth +
-                         (indicatorFollows ? kGapBeforeIndicator + kIndicatorWidth : 0);
+    const int trailing =
+        (hasBadge ? kGap + badgeWidth : 0) + (isQueue ? 0 : kGap + kMoreWidth + kGapBeforeIndicator + kIndicatorWidth);
     const int wanted = zv::textWidth(txtSongName.text, zv::theme::font());
 
     int x = columns.title.x();
@@ -121,8 +123,14 @@ void SongRow::layoutTitle(const SongColumns& columns, int widest)
     txtSongName.rect = next(0, std::max(0, std::min({wanted, widest, columns.title.width() - trailing})));
     if (hasBadge)
         imageQuality.rect = next(kGap, badgeWidth);
-    btnMore = {next(kGap, kMoreWidth), "list_more"};
-    musicPlayState = indicatorFollows ? next(kGapBeforeIndicator, kIndicatorWidth) : columns.indicator;
+    if (isQueue) {
+        btnMore = {QRect(columns.time.right() + 1 - kMoreWidth, columns.time.y(), kMoreWidth, columns.time.height()),
+                   "list_more"};
+        musicPlayState = columns.indicator;
+    } else {
+        btnMore = {next(kGap, kMoreWidth), "list_more"};
+        musicPlayState = next(kGapBeforeIndicator, kIndicatorWidth);
+    }
 }
 
 SongRow::Control SongRow::controlAt(const QPoint& point) const

@@ -128,11 +128,13 @@ void ZVTableCellView::paintTexts(QPainter& painter, const SongRow& contents, int
     const QColor linkColour = pressed_ == link ? theme::kAccentDeep : theme::kAccentText;
     paintField(contents.txtSongName, titleFont, hovered_ == link ? linkColour : colours.title);
     paintField(contents.txtNum, small, colours.figure);
-    paintField(contents.txtArtist, body, colours.detail);
+    paintField(contents.txtArtist, kind_ == SongRowKind::Mini ? small : body, colours.detail);
     paintField(contents.txtAlbum, body, colours.detail);
     paintField(contents.txtPrice, small, colours.detail);
     paintField(contents.txtBuyTime, small, colours.detail, kRight);
-    paintField(contents.txtTime, small, colours.figure, kRight);
+    // In the queue the more button takes the duration's place under the pointer.
+    if (!(SongColumns::isQueue(kind_) && row == hovered_.row))
+        paintField(contents.txtTime, small, colours.figure, kRight);
 }
 
 void ZVTableCellView::paintButton(QPainter& painter, const SongRow::Field& button, Target target) const

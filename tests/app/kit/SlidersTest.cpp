@@ -20,13 +20,14 @@ TEST_F(Sliders, ADragReportsEachStepAndChoosesAtRelease)
         const QSignalSpy steps(&slider, &ZVSlider::sliderValueChange);
         const QSignalSpy choices(&slider, &ZVSlider::valueChosen);
 
-        pointer::press(slider, QPoint(12, 8));
+        pointer::press(slider, QPoint(6, 8));
         EXPECT_EQ(slider.currentValue(), 0);
         pointer::moveTo(slider, QPoint(500, 200));
         EXPECT_EQ(slider.currentValue(), 1);
-        pointer::moveTo(slider, QPoint(112, 8));
+        pointer::moveTo(slider, QPoint(106, 8));
+        EXPECT_EQ(slider.knobCentre(), QPointF(106, 8)) << "the knob is held by its centre";
         slider.updatFloatValue(0.1F); // the player keeps reporting its position
-        pointer::release(slider, QPoint(112, 8));
+        pointer::release(slider, QPoint(106, 8));
 
         EXPECT_EQ(steps.size(), 2);
         ASSERT_EQ(choices.size(), continuous ? 3 : 1);
@@ -46,8 +47,9 @@ TEST_F(Sliders, TheKnobNeverLeavesItsTrack)
 TEST_F(Sliders, AnUprightSliderFillsFromTheBottom)
 {
     auto& slider = place(new ZVSlider, {10, 10, 16, 112});
-    pointer::click(slider, QPoint(8, 25));
+    pointer::click(slider, QPoint(8, 31));
     EXPECT_EQ(slider.currentValue(), 0.75F);
+    EXPECT_EQ(slider.knobCentre(), QPointF(8, 31));
     EXPECT_EQ(colourAt(slider, {8, 100}), zv::theme::kAccent);
     EXPECT_EQ(colourAt(slider, {8, 12}), zv::theme::kSelection);
 }

@@ -53,7 +53,8 @@ TEST_F(DesktopLyricTest, TheCardStaysWhileThePointerIsOverTheWindowOrItsPopup)
     const auto background = [&] { return window.grab().toImage().pixelColor(60, 20); };
     EXPECT_EQ(background().alpha(), 0);
     openSettings();
-    EXPECT_EQ(background(), Qt::white);
+    EXPECT_GE(background().alpha(), 230);
+    EXPECT_LT(background().lightness(), 64) << "dark under the light text";
 
     pointAt(popup.windowFrame().bottomLeft() + QPoint(2, -2));
     EXPECT_TRUE(window.isDecorated() && popup.isVisable());
@@ -73,7 +74,7 @@ TEST_F(DesktopLyricTest, ChoicesAreStoredAndShownAtOnce)
     click(popup.view()->findChild<QWidget*>("lyricColor3"));
     EXPECT_EQ(settings.lyricColorMode(), 3);
     EXPECT_EQ(line->textColorHighlighted(), QColor(0xF152B9));
-    for (const auto& [x, size] : {std::pair{1, 18}, {slider->width() / 2 + 5, 40}, {slider->width() - 1, 60}}) {
+    for (const auto& [x, size] : {std::pair{1, 18}, {slider->width() / 2, 40}, {slider->width() - 1, 60}}) {
         QTest::mouseClick(slider, Qt::LeftButton, {}, {x, 5});
         EXPECT_EQ(settings.lyricFontSize(), size);
         EXPECT_EQ(line->textSize(), size);

@@ -1,4 +1,5 @@
 #include "app/lyrics/ZVLyricViewController.h"
+#include "app/lyrics/model/LyricFont.h"
 #include "app/lyrics/views/ZVLyricView.h"
 #include "app/lyrics/views/ZVSingleLineLyricView.h"
 #include "tests/app/lyrics/LyricFiles.h"
@@ -143,7 +144,10 @@ TEST_F(LyricViewsTest, StatusTextsFollowThePlayer)
     show(list, {600, 400});
     show(line, {600, 100});
     EXPECT_TRUE(line.text().startsWith("Zeva音乐 "));
-    EXPECT_DOUBLE_EQ(line.shapePercent(), 0.38);
+    const QFontMetricsF metrics(zv::lyricFont(lyricFontName(), 40));
+    EXPECT_DOUBLE_EQ(line.shapePercent(),
+                     metrics.horizontalAdvance("Zeva音乐 让") / metrics.horizontalAdvance(line.text()))
+        << "the highlight stops between two glyphs, as near to 38 % as they are";
 
     queue().addItem(song(7));
     player().setSongLrcState(LyricState::Requested);
@@ -163,14 +167,16 @@ TEST_F(LyricViewsTest, StatusTextsFollowThePlayer)
     EXPECT_TRUE(inkOf(list, kUnsung).isEmpty());
 }
 
-TEST_F(LyricViewsTest, LinesAreCutAgainForANewWidthAndOnTheDesktopAsAtTheLargestSize)
+TEST_F(LyricViewsTest, LinesAreCutAgainForANewWidthOrSize)
 {
     show(list, {600, 400});
     show(line, {400, 100});
     publishLyric(wordTimed(kWords));
     playTo(2.5);
     EXPECT_EQ(list.lineCount(), 3);
-    EXPECT_EQ(line.text(), "国国国国") << "320 px fit as drawn, but 480 px would not";
+    EXPECT_EQ(line.text(), "国国国国国国国国") << "320 px fit whole";
+    line.setTextSize(60);
+    EXPECT_EQ(line.text(), "国国国国") << "480 px do not";
     list.resize(200, 400);
     EXPECT_EQ(list.lineCount(), 4);
     EXPECT_EQ(list.currentLyricLine(), 1);

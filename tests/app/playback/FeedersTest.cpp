@@ -75,6 +75,25 @@ TEST_F(FeedersTest, ACollectionPlaysTogglesAndGrowsNearItsEndEvenWhilePaused)
     EXPECT_EQ(ZVXKDBManager::sharedZVXKDBManager().queryDB().size(), 45);
 }
 
+TEST_F(FeedersTest, AListOrStationWhoseSongsDoNotStartIsNotPlaying)
+{
+    service.addFault({.match = "convert_url2"});
+    collections().playOnlineItem(songList(landmark::kFreeSongList));
+    ASSERT_TRUE(queueHolds(30));
+    settle();
+    EXPECT_FALSE(collections().isPlaying() || player().bIsPlaying());
+
+    radio().playRadioItem(station());
+    ASSERT_TRUE(waitUntil([] { return player().playListType() == PlayListType::Radio && queue().currentMediaItem(); }));
+    settle();
+    EXPECT_FALSE(radio().isPlaying() || player().bIsPlaying());
+
+    service.clearFaults();
+    collections().playOnlineItem(songList(landmark::kFreeSongList));
+    ASSERT_TRUE(waitUntil([] { return collections().isPlaying(); })) << "it is playing once the player is";
+    EXPECT_TRUE(player().bIsPlaying());
+}
+
 TEST_F(FeedersTest, APageForACollectionThatWasLeftIsDropped)
 {
     service.addFault({.match = "id=50001", .kind = Fault::Kind::Hold});

@@ -3,6 +3,7 @@
 #include "app/songs/SongActions.h"
 #include "app/songs/queue/QueueTableView.h"
 #include "app/songs/queue/ZVPopoverSongListView.h"
+#include "app/songs/row/SongColumns.h"
 #include "app/storage/ZVXKDBManager.h"
 #include "tests/app/songs/SongTableTest.h"
 
@@ -78,7 +79,15 @@ TEST_F(QueuePopover, ARowShowsATitleWithItsBadgeAndALongArtistWhole)
     const SongRow row = rowOf(open(), 0);
     EXPECT_EQ(row.txtSongName.rect.width(), zv::textWidth(item->title(), zv::theme::font()));
     EXPECT_GE(row.txtArtist.rect.width(), zv::textWidth(item->artist(), zv::theme::font()));
-    EXPECT_LT(row.btnMore.rect.right(), row.txtArtist.rect.left());
+    EXPECT_GT(row.btnMore.rect.left(), row.txtArtist.rect.right()) << "the more button stands in for the duration";
+    EXPECT_EQ(row.btnMore.rect.right(), row.txtTime.rect.right());
+
+    // The mini player's rows are too narrow for both side by side, and put the artist under the title.
+    const SongRow mini(*item, SongRowKind::Mini, {0, 0, 340, SongColumns::rowHeight(SongRowKind::Mini)}, 1);
+    EXPECT_EQ(mini.txtSongName.rect.width(), zv::textWidth(item->title(), zv::theme::font()));
+    EXPECT_EQ(mini.txtArtist.rect.left(), mini.txtSongName.rect.left());
+    EXPECT_GE(mini.txtArtist.rect.top(), mini.txtSongName.rect.bottom());
+    EXPECT_GE(mini.txtArtist.rect.width(), zv::textWidth(item->artist(), zv::theme::font(zv::theme::kFontSmall)));
 }
 
 } // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+/// A soft dark shade behind a view of light text on a picture, so that the text reads over the brightest part of any
+/// picture. It lies under the whole view and fades out over a margin at its sides, and towards its top and bottom as
+/// far as the view fades its own text. It follows the view, and is drawn once for each size.
+class TextShade : public QWidget {
+public:
+    /// `parent` holds the shade; `text` may lie in any of its descendants, and is watched with its own parent.
+    TextShade(QWidget* text, QWidget* parent);
+
+    /// How far the shade reaches beyond the text's sides.
+    static constexpr int kFeather = 120;
+    /// The share of the text's height, at its top and its bottom, over which the shade fades in.
+    static constexpr qreal kFade = 0.3;
+
+    /// Puts the shade under the text again, wherever that has moved to.
+    void follow();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QWidget* const text_;
+    QPixmap shade_;
+};
