@@ -73,7 +73,10 @@ void ZVSearchViewController::loadTab(TabKey tab)
 void ZVSearchViewController::takeResults(TabKey tab, const OnCompleteParam& answer)
 {
     const ViewState state = zv::readReply(answer, [&](const QByteArray& json) {
-        dictInfo_[tab] = OnlineDataParser::parseSrhJSonToArr(kTabs[tab].kind, json).value_or(SearchResults()).items;
+        // One page is asked for, and no more is shown.
+        const auto results =
+            OnlineDataParser::parseSrhJSonToArr(kTabs[tab].kind, json, OnlineDataSource::kSearchPageRows);
+        dictInfo_[tab] = results.value_or(SearchResults()).items;
         return !dictInfo_[tab].isEmpty();
     });
     if (tab == kSongsTab)

@@ -61,11 +61,11 @@ constexpr std::pair<qint64, OnlineItemType> kBannerSources[] = {
 };
 
 /// The dictionaries of a list; anything else in it, or in its place, is left out.
-QList<QJsonObject> entriesOf(const QJsonValue& list)
+QList<QJsonObject> entriesOf(const QJsonValue& list, qsizetype most = OnlineDataParser::kMostItemsOfASection)
 {
     QList<QJsonObject> entries;
     for (const QJsonValue element : list.toArray()) {
-        if (entries.size() == OnlineDataParser::kMostItemsOfASection)
+        if (entries.size() == most)
             break;
         if (element.isObject())
             entries.append(element.toObject());
@@ -124,7 +124,8 @@ OnlineItemPtr bannerItem(const zv::ReplyEntry& entry)
 
 } // namespace
 
-std::optional<SearchResults> OnlineDataParser::parseSrhJSonToArr(OnlineItemType type, const QByteArray& json)
+std::optional<SearchResults> OnlineDataParser::parseSrhJSonToArr(OnlineItemType type, const QByteArray& json,
+                                                                 qsizetype most)
 {
     const QJsonValue document = zv::readMendedJson(json);
     if (document.isUndefined())
@@ -139,7 +140,8 @@ std::optional<SearchResults> OnlineDataParser::parseSrhJSonToArr(OnlineItemType 
     }
     if (const auto* list = std::ranges::find(kSearchLists, type, &SearchList::type); list != std::end(kSearchLists)) {
         const QString picBasePath = reply.text("BASEPICPATH");
-        for (const QJsonObject& entry : entriesOf(dict[dict.contains(list->key) ? list->key : list->keyWhenAbsent]))
+        const auto entries = entriesOf(dict[dict.contains(list->key) ? list->key : list->keyWhenAbsent], most);
+        for (const QJsonObject& entry : entries)
             results.items.append(list->makeItem(withQuotesRestored(entry), picBasePath));
     }
     return results;

@@ -47,7 +47,9 @@ public:
 
     /// The songs, videos, song lists, albums or artists of a search reply; nothing when it cannot be read as JSON even
     /// after repair.
-    [[nodiscard]] static std::optional<SearchResults> parseSrhJSonToArr(OnlineItemType type, const QByteArray& json);
+    /// Keeps at most `most` items, the rows that the asking page shows.
+    [[nodiscard]] static std::optional<SearchResults> parseSrhJSonToArr(OnlineItemType type, const QByteArray& json,
+                                                                        qsizetype most = kMostItemsOfASection);
 
     /// Nothing unless the reply reports success; a successful batch may still hold no songs.
     [[nodiscard]] static std::optional<RadioSongBatch> parseRadioList(const QByteArray& reply);

@@ -18,8 +18,6 @@ namespace {
 using Completion = OnlineDataSource::Completion;
 using DataType = ZVCache::DataType;
 
-constexpr int kSearchPageRows = 300;
-
 template <class Request, class... Arguments>
 void send(Arguments&&... arguments)
 {

@@ -15,6 +15,9 @@ public:
     /// Hears an http or https address, or the empty text when the service gave none.
     using AddressCompletion = zv::Callback<QString>;
 
+    /// The rows of one page of search results.
+    static constexpr int kSearchPageRows = 300;
+
     static OnlineDataSource& instance() { return zv::shared<OnlineDataSource>(); }
 
     /// A catalogue page; cached. The answer carries the load's id and the cache file's path.

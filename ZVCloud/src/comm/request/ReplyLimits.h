@@ -9,8 +9,9 @@ namespace zv::limits {
 
 /// A catalogue page: a section of a few hundred items, or every song of a list, at well under 1 KB an item.
 constexpr qint64 kCataloguePage = qint64(4) << 20;
-/// A search page of 300 rows, the suggestions for a keyword, the next songs of a station.
-constexpr qint64 kSearchPage = qint64(2) << 20;
+/// A search page of 300 rows of well under 1 KB each, the suggestions for a keyword, the next songs of a station.
+/// Search replies are read as a whole, on the thread that shows them.
+constexpr qint64 kSearchPage = qint64(1) << 20;
 /// The banners of the front page, of which the carousel shows a few dozen at most.
 constexpr qint64 kBannerList = qint64(256) << 10;
 /// The timed lines of a long song, with their words' times, compressed.

@@ -36,6 +36,13 @@ TEST(SearchJson, ReadsSongs)
     }
 }
 
+TEST(SearchJson, KeepsNoMoreRowsThanAsked)
+{
+    const QByteArray reply = R"({"abslist":[)" + QByteArray(R"({"MUSICRID":"MUSIC_1"},)").repeated(499) + "{}]}";
+    EXPECT_EQ(OnlineDataParser::parseSrhJSonToArr(Type::Music, reply, 300)->items.size(), 300);
+    EXPECT_EQ(OnlineDataParser::parseSrhJSonToArr(Type::Music, reply)->items.size(), 500);
+}
+
 TEST(SearchJson, ReadsTheOtherKindsUnderEitherSpelling)
 {
     const auto album = search<OnlineAlbumItemInfo>(Type::Album, R"({"BASEPICPATH":"http://p/","albumlist":[
