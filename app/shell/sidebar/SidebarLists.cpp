@@ -2,6 +2,7 @@
 
 #include "app/foundation/InterfaceFlags.h"
 #include "app/foundation/NotificationNames.h"
+#include "app/foundation/ZVLocalDefaultsConfig.h"
 #include "app/shell/sidebar/ZVSelectTableView.h"
 #include "app/shell/window/PageRouter.h"
 #include "platform/Notifications.h"
@@ -97,9 +98,13 @@ void SidebarLists::clearUI_CollectecSheetlist()
 
 void SidebarLists::reloadUI_CollectecSheetlist()
 {
+    // The stored lists of a user whose automatic login is still under way, or could not get through, are not shown:
+    // until the listener is signed in, the window looks signed out, and they would only come and go again.
     QList<TabBarRowModel> block;
-    for (const ZVSongSheetInfo& sheet : ZVCollectSheetorMgr::shareIns().loadCollectedSheetlist())
-        block.append(rowFor(sheet));
+    if (ZVLocalDefaultsConfig::defaultLocalDefaultsConfig().logIn()) {
+        for (const ZVSongSheetInfo& sheet : ZVCollectSheetorMgr::shareIns().loadCollectedSheetlist())
+            block.append(rowFor(sheet));
+    }
 
     // The rows that stay are written over, so that they do not flicker at every fetch.
     const int first = rows_.getCollectecIndex();

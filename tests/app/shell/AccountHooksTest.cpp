@@ -15,6 +15,7 @@ class AccountHooksTest : public ClientTest {
 protected:
     static QString shownName() { return test::control<zv::Label>("userName").text(); }
     static int userListCount() { return sidebar().rows().endOfUserLists() - SidebarRow::kFirstList; }
+    static int collectedCount() { return sidebar().rows().rowCount() - sidebar().rows().getCollectecIndex(); }
 
     void expectSignedOut()
     {
@@ -92,7 +93,10 @@ class AutomaticLoginTest : WithKeyring, public AccountHooksTest {};
 
 TEST_F(AutomaticLoginTest, IsSilentAndItsFailureOfflineIsNoModalAlert)
 {
+    test::ManualClock clock;
     signIn();
+    clock.advance(std::chrono::seconds(3));
+    ASSERT_TRUE(test::waitUntil([] { return collectedCount() > 0; })) << "the collected lists are stored";
     const int lists = userListCount();
     start();
     ASSERT_TRUE(test::waitUntil([] { return settings().logIn() && !settings().cloudIn(); }));
@@ -106,6 +110,13 @@ TEST_F(AutomaticLoginTest, IsSilentAndItsFailureOfflineIsNoModalAlert)
     EXPECT_FALSE(gIsAutoLoggingIn);
     EXPECT_THAT(any.questions, testing::IsEmpty());
     expectSignedOut();
+    bool collectedShown = false;
+    const QObject watch;
+    QObject::connect(&sidebar().rows(), &QAbstractItemModel::rowsInserted, &watch,
+                     [&] { collectedShown |= collectedCount() > 0; });
+    clock.advance(std::chrono::seconds(5));
+    test::settle();
+    EXPECT_FALSE(collectedShown) << "the stored collected lists do not show for a moment";
 }
 
 TEST_F(AutomaticLoginTest, IsTriedAgainQuietlyUntilItGetsThrough)

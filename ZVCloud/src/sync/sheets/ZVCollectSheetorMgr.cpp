@@ -129,10 +129,6 @@ void ZVCollectSheetorMgr::loadMySheetlist()
 void ZVCollectSheetorMgr::fetchList()
 {
     sheetorReq_.reset();
-    // A user whose automatic login could not reach the service is still the user: like any failed reload, this one
-    // keeps the stored list on show. Telling that nobody is signed in would empty it until the service is back.
-    if (CUserInfoManager::Instance().GetStatus() == zvsync::LoginStatus::Offline && myUserId_ > 0)
-        return post(Event::Loaded);
     if (!CUserInfoManager::Instance().IsLogin())
         return post(Event::UserChanged);
 

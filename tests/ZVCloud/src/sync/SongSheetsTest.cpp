@@ -75,21 +75,6 @@ TEST_F(SongSheets, TheCollectedOnesFollowTheLastUserAndOutliveAFailedReload)
     EXPECT_EQ(collect(landmark::kFreeSongList, true), -1);
 }
 
-TEST_F(SongSheets, AUserWhoIsOfflineKeepsTheStoredOnesOnShow)
-{
-    awaitReload();
-    auto& user = CUserInfoManager::Instance();
-    user.Logout(); // as at a start, the stored user is loaded anew
-    settle();
-    service.addFault({.match = "auto_login", .kind = Fault::Kind::Drop});
-    ASSERT_TRUE(user.TryAutoLogin());
-    ASSERT_TRUE(waitUntil([&] { return user.GetStatus() == zvsync::LoginStatus::Offline; }));
-    settle();
-    awaitReload();
-    EXPECT_FALSE(events.contains(Event::UserChanged));
-    EXPECT_EQ(sheets().loadCollectedSheetlist().size(), 2);
-}
-
 TEST_F(SongSheets, CollectingIsStoredHereAndThere)
 {
     awaitReload();
