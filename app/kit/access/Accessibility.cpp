@@ -1,5 +1,7 @@
 #include "app/kit/access/Accessibility.h"
 
+#include "app/kit/scrolling/ListAccessible.h"
+#include "app/kit/scrolling/ZVTableView.h"
 #include "app/kit/sliders/SliderAccessible.h"
 #include "app/kit/sliders/ZVSlider.h"
 
@@ -78,6 +80,8 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
         return new ApplicationAccessible;
     if (auto* slider = qobject_cast<ZVSlider*>(object))
         return new SliderAccessible(slider);
+    if (auto* table = qobject_cast<ZVTableView*>(object))
+        return new ListAccessible(table);
     if (object->isWidgetType() && isPlainWidget(*object))
         return new PaneAccessible(static_cast<QWidget*>(object));
     return nullptr;

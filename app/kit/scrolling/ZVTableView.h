@@ -23,6 +23,9 @@ public:
     /// False while a title is edited in place in any table.
     [[nodiscard]] static bool titleEditIdle();
 
+    /// What assistive technology's press on a row that cannot be selected does: what a click on it does.
+    virtual void pressRow(const QModelIndex& index) { Q_EMIT clicked(index); }
+
 Q_SIGNALS:
     /// The selection is settled and the table's menu should open. `index` is invalid below the last row.
     void menuRequested(const QPoint& screenPosition, const QModelIndex& index);

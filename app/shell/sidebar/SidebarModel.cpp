@@ -1,6 +1,7 @@
 #include "app/shell/sidebar/SidebarModel.h"
 
 #include "app/foundation/TextCleaner.h"
+#include "app/kit/scrolling/ListAccessible.h"
 #include "platform/PropertyList.h"
 
 namespace {
@@ -85,6 +86,8 @@ int SidebarModel::rowCount(const QModelIndex& parent) const
 
 QVariant SidebarModel::data(const QModelIndex& index, int role) const
 {
+    if (role == zv::kHeadingRole)
+        return at(index.row()).isGroup;
     return role == Qt::DisplayRole ? zv::cleanText(at(index.row()).title) : QVariant();
 }
 

@@ -29,6 +29,8 @@ public:
     /// Lets the listener type the row's title in place.
     void editRow(int row);
 
+    void pressRow(const QModelIndex& index) override { selectRow(index.row()); }
+
 Q_SIGNALS:
     void rowSelected(int row);
     /// The liked songs were chosen while nobody is signed in.

@@ -1,8 +1,11 @@
+#include "app/kit/access/Accessibility.h"
+#include "app/kit/scrolling/ListAccessible.h"
 #include "app/kit/scrolling/QRLFooterView.h"
 #include "app/kit/scrolling/ZVScrollView.h"
 #include "app/kit/scrolling/ZVTableView.h"
 #include "tests/app/kit/KitTest.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -183,6 +186,41 @@ TEST_F(Table, EditingATitleIsKnownEverywhere)
     EXPECT_FALSE(ZVTableView::titleEditIdle());
     QTest::keyClick(qApp->focusWidget(), Qt::Key_Escape);
     EXPECT_TRUE(ZVTableView::titleEditIdle());
+}
+
+TEST_F(Table, AssistiveTechnologySeesHeadingsAndOnlyTheRowsInSight)
+{
+    zv::installAccessibility();
+    model.item(0)->setData(true, zv::kHeadingRole);
+    for (int row = 5; row < 60; ++row)
+        model.appendRow(new QStandardItem(QString::number(row)));
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&table);
+    ASSERT_EQ(list->role(), QAccessible::List);
+    ASSERT_EQ(list->childCount(), 60);
+
+    QAccessibleInterface* heading = list->child(0);
+    EXPECT_EQ(heading->role(), QAccessible::Heading);
+    EXPECT_TRUE(heading->actionInterface()->actionNames().isEmpty());
+    QAccessibleInterface* row = list->child(1);
+    EXPECT_EQ(row->role(), QAccessible::ListItem);
+    EXPECT_EQ(row->text(QAccessible::Name), "1");
+    EXPECT_EQ(list->child(1), row);
+    EXPECT_EQ(list->indexOfChild(row), 1);
+    row->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(selectedRows(), QList<int>{1});
+    EXPECT_EQ(list->child(4)->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+
+    EXPECT_FALSE(row->state().invisible);
+    EXPECT_TRUE(list->child(59)->state().invisible) << "below the table's bottom";
+    table.hide();
+    EXPECT_TRUE(row->state().invisible) << "in a hidden table";
+    table.show();
+
+    // Rows that move are new rows to the reader.
+    model.removeRow(0);
+    QAccessibleInterface* first = list->child(0);
+    EXPECT_EQ(first->text(QAccessible::Name), "1");
+    EXPECT_EQ(first->role(), QAccessible::ListItem);
 }
 
 } // namespace
