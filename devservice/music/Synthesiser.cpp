@@ -124,18 +124,9 @@ size_t threadsToUse()
     return std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads);
 }
 
-/// A delay line that goes round.
-struct Line {
-    explicit Line(size_t length) : samples(length) {}
-    float& here() { return samples[at]; }
-    void advance() { at = at + 1 == samples.size() ? 0 : at + 1; }
-
-    Samples samples;
-    size_t at = 0;
-};
-
-/// Schroeder's reverberator: four damped echoes side by side, smeared by two all-pass filters. The echoes are made in
-/// one pass, for one channel, in the same order as ever, so that the tune stays the same to the bit.
+/// Schroeder's reverberator: four damped echoes side by side, smeared by two all-pass filters. All six delay lines go
+/// round together, in stretches that none of them wraps within, so that the loop has no branch; the sums are in the
+/// same order as ever, and the tune stays the same to the bit.
 void addHall(Samples& channel, size_t spread)
 {
     constexpr float kFeedback = 0.83F;
@@ -144,30 +135,42 @@ void addHall(Samples& channel, size_t spread)
     constexpr float kHush = 1e-18F; // Keeps the tails out of the slow subnormal range.
     constexpr std::array<size_t, 4> kEchoes = {1687, 1801, 2053, 2251};
     constexpr std::array<size_t, 2> kSmears = {557, 227};
-    std::vector<Line> echoes;
-    for (const size_t delay : kEchoes)
-        echoes.emplace_back(delay + spread);
+    constexpr size_t kLines = kEchoes.size() + kSmears.size();
+    std::array<Samples, kLines> lines;
+    for (size_t k = 0; k < kLines; ++k)
+        lines[k].resize((k < kEchoes.size() ? kEchoes[k] : kSmears[k - kEchoes.size()]) + spread);
+    std::array<size_t, kLines> at{};
     std::array<float, kEchoes.size()> damped{};
-    std::vector<Line> smears;
-    for (const size_t delay : kSmears)
-        smears.emplace_back(delay + spread);
 
-    for (float& sample : channel) {
-        float wet = 0;
-        for (size_t k = 0; k < kEchoes.size(); ++k) {
-            float& echo = echoes[k].here();
-            wet += echo;
-            damped[k] += kBrightness * (echo - damped[k]);
-            echo = sample + kFeedback * damped[k] + kHush;
-            echoes[k].advance();
+    for (size_t i = 0; i < channel.size();) {
+        size_t stretch = channel.size() - i;
+        std::array<float*, kLines> line{};
+        for (size_t k = 0; k < kLines; ++k) {
+            stretch = std::min(stretch, lines[k].size() - at[k]);
+            line[k] = lines[k].data() + at[k];
         }
-        for (Line& smear : smears) {
-            const float echo = smear.here();
-            smear.here() = wet + 0.6F * echo;
-            wet = echo - 0.6F * smear.here();
-            smear.advance();
+        float* const out = channel.data() + i;
+        for (size_t n = 0; n < stretch; ++n) {
+            const float dry = out[n];
+            float wet = 0;
+#pragma GCC unroll 4
+            for (size_t k = 0; k < kEchoes.size(); ++k) {
+                float& echo = line[k][n];
+                wet += echo;
+                damped[k] += kBrightness * (echo - damped[k]);
+                echo = dry + kFeedback * damped[k] + kHush;
+            }
+#pragma GCC unroll 2
+            for (size_t k = kEchoes.size(); k < kLines; ++k) {
+                const float echo = line[k][n];
+                line[k][n] = wet + 0.6F * echo;
+                wet = echo - 0.6F * line[k][n];
+            }
+            out[n] = dry + kWet * wet;
         }
-        sample += kWet * wet;
+        i += stretch;
+        for (size_t k = 0; k < kLines; ++k)
+            at[k] = at[k] + stretch == lines[k].size() ? 0 : at[k] + stretch;
     }
 }
 
