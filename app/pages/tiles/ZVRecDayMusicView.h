@@ -15,7 +15,8 @@ public:
 
     /// Lets the date step back, so that a button over it stands clear.
     void setFaded(bool faded);
-    /// While the cover is missing the badge is solid indigo, so that the placeholder's drawing does not show through the date.
+    /// While the cover is missing the badge is solid indigo, so that the placeholder's drawing does not show through
+    /// the date.
     void setOverPlaceholder(bool overPlaceholder);
 
 protected:
