@@ -4,6 +4,7 @@
 #include "app/kit/scrolling/ZVTableView.h"
 #include "app/kit/sliders/SliderAccessible.h"
 #include "app/kit/sliders/ZVSlider.h"
+#include "app/kit/text/Label.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
@@ -82,6 +83,8 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
         return new SliderAccessible(slider);
     if (auto* table = qobject_cast<ZVTableView*>(object))
         return new ListAccessible(table);
+    if (auto* label = qobject_cast<Label*>(object))
+        return new QAccessibleWidget(label, QAccessible::StaticText);
     if (object->isWidgetType() && isPlainWidget(*object))
         return new PaneAccessible(static_cast<QWidget*>(object));
     return nullptr;

@@ -1,6 +1,7 @@
 #include "app/kit/Icons.h"
 #include "app/kit/access/Accessibility.h"
 #include "app/kit/overlays/Spinner.h"
+#include "app/kit/text/Label.h"
 #include "tests/app/kit/KitTest.h"
 
 #include <QAccessible>
@@ -57,6 +58,9 @@ TEST_F(Menus, AssistiveTechnologyFindsAnOpenMenuBesideTheWindows)
     EXPECT_TRUE(children().contains(frame));
     spinner.setParent(&window);
     EXPECT_EQ(frame->role(), QAccessible::Client);
+    zv::Label label("每日推荐", zv::theme::kFontBody, zv::theme::kText);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&label)->role(), QAccessible::StaticText);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&label)->text(QAccessible::Name), "每日推荐");
 
     QMenu menu(&window);
     menu.addAction("播放");
