@@ -15,6 +15,9 @@ using zv::theme::withAlpha;
 constexpr QColor kPlainFill{242, 242, 242};
 constexpr QColor kPlainOutline{0, 0, 0, 102};
 constexpr int kOutlineDarkness = 190; ///< Per cent; a paler outline would run dense strokes together.
+/// A highlight darker than this is outlined in light, so that its glyphs keep their shape on a dark plate or card.
+constexpr qreal kDarkHighlight = 0.45;
+constexpr qreal kLightOutlineAlpha = 0.55;
 constexpr qreal kShadowAlpha = 0.15;
 constexpr QPointF kShadowOffset{0, 1};
 // Half of each stroke lies under the glyph.
@@ -102,8 +105,9 @@ const ZVSingleLineLyricLayer::Pictures& ZVSingleLineLyricLayer::pictures()
     const qreal width = metrics.horizontalAdvance(shown);
     const QSizeF size(width + 2 * kMargin, metrics.height() + 2 * kMargin);
     const QColor& highlight = style_.shapeStrokeColor;
+    const QColor highlightOutline = highlight.lightnessF() < kDarkHighlight ? withAlpha(kPlainFill, kLightOutlineAlpha)
+                                                                            : highlight.darker(kOutlineDarkness);
     return pictures_.emplace(
         Pictures{render(glyphs, size, style_.scaleFactor, {kPlainFill, kPlainOutline, Qt::black}),
-                 render(glyphs, size, style_.scaleFactor, {highlight, highlight.darker(kOutlineDarkness), highlight}),
-                 width, shown});
+                 render(glyphs, size, style_.scaleFactor, {highlight, highlightOutline, highlight}), width, shown});
 }
