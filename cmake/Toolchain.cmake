@@ -11,7 +11,7 @@ set(ZEVA_MODULE_DIR lib/zeva-music)
 add_compile_options(
     -Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual -Werror
     -Wno-missing-field-initializers # designated initialisers name only the fields that matter
-    -Wno-restrict                   # false alarms inside std::string with GCC 12
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> # false alarms inside std::string with GCC 12
     -fPIC -fvisibility=hidden -fvisibility-inlines-hidden -ffunction-sections -fdata-sections)
 add_compile_definitions(QT_NO_KEYWORDS)
 add_link_options(LINKER:--gc-sections LINKER:--as-needed)
@@ -29,6 +29,11 @@ if(MOLD)
 endif()
 
 set(ZEVA_SANITIZE "" CACHE STRING "Sanitizers to build with, as given to -fsanitize")
+option(ZEVA_FUZZ "Gather coverage for libFuzzer in every library, and build the fuzz targets" OFF)
+if(ZEVA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 if(ZEVA_SANITIZE)
     add_compile_options(-fsanitize=${ZEVA_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${ZEVA_SANITIZE})
