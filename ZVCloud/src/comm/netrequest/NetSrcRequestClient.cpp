@@ -1,6 +1,8 @@
 #include "comm/netrequest/NetSrcRequestClient.h"
 
 #include "comm/cipher/QueryCipher.h"
+#include "comm/json/ZVCJSON.h"
+#include "platform/Dispatch.h"
 
 NetSrcRequestClient::NetSrcRequestClient(CompleteBlock completeBlock, QString prioritUrl)
     : ZVRequest({}), prioritUrl_(std::move(prioritUrl))
@@ -17,9 +19,15 @@ void NetSrcRequestClient::sendFailCallBack()
 
 void NetSrcRequestClient::complete(OnCompleteParam result)
 {
-    if (!replyKey_.isEmpty())
-        result.data = DesDecryptFromBase64(replyKey_, result.data).value_or(QByteArray());
-    deliverLater({.completeParam = std::move(result)});
+    // Deciphering and reading a long reply would hold up the transfers, or the window.
+    zv::runInBackground([self = std::static_pointer_cast<NetSrcRequestClient>(shared_from_this()), result]() mutable {
+        if (!self->replyKey_.isEmpty())
+            result.data = DesDecryptFromBase64(self->replyKey_, result.data).value_or(QByteArray());
+        CallbackParaWithData outcome{.completeParam = std::move(result)};
+        if (self->readsJson_ && !outcome.completeParam.error)
+            outcome.json = std::make_shared<const QJsonValue>(objectFromDataByZVCJSON(outcome.completeParam.data));
+        self->deliverLater(std::move(outcome));
+    });
 }
 
 void NetSrcRequestClient::deliverLater(CallbackParaWithData outcome)

@@ -15,6 +15,7 @@ public:
     template <class Reply>
     void setCompleteBlock(zv::Callback<Reply> block)
     {
+        readsJson_ = !std::is_same_v<Reply, CallbackParaWithData> && !std::is_same_v<Reply, XmlReply>;
         deliver_ = [block = std::move(block)](const CallbackParaWithData& outcome) {
             block.callNow(Reply::from(outcome));
         };
@@ -39,4 +40,6 @@ private:
     /// Empty unless the reply comes enciphered.
     QByteArray replyKey_;
     qint64 largestReply_ = zv::http::kLargestBodyByDefault;
+    /// Set before the start: the reply is then read as JSON off the main thread.
+    bool readsJson_ = false;
 };

@@ -8,8 +8,9 @@ template <class Kind>
 JsonReply<Kind> JsonReply<Kind>::from(const CallbackParaWithData& outcome)
 {
     const OnCompleteParam& result = outcome.completeParam;
-    const QJsonValue value =
-        result.error ? QJsonObject{{"status", result.error->code}} : objectFromDataByZVCJSON(result.data);
+    QJsonValue value = QJsonObject{{"status", result.error ? result.error->code : 0}};
+    if (!result.error)
+        value = outcome.json ? *outcome.json : objectFromDataByZVCJSON(result.data);
 
     JsonReply reply{.success = !result.error && (value.isObject() || value.isArray()), .data = result.data};
     if constexpr (std::is_same_v<Kind, QJsonObject>) {

@@ -24,6 +24,8 @@ struct CallbackParaWithData {
     int err = 0;
     /// The client that was answered.
     std::shared_ptr<NetSrcRequestClient> requestClient = {};
+    /// The data read as JSON off the main thread, when the client was to be answered in JSON.
+    std::shared_ptr<const QJsonValue> json = {};
 
     static CallbackParaWithData from(const CallbackParaWithData& outcome) { return outcome; }
     bool isUsable() const { return !completeParam.error && !completeParam.data.isEmpty(); }

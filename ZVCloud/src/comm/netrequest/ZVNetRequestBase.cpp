@@ -57,6 +57,7 @@ void ZVNetRequestBase::start(const QString& url, const ZVNetRequestControlParas&
     cancelRequest();
     requestClient_ = std::make_shared<NetSrcRequestClient>();
     requestClient_->setPrioritUrl(url);
+    requestClient_->readsJson_ = !std::is_same_v<Reply, CallbackParaWithData> && !std::is_same_v<Reply, XmlReply>;
     requestClient_->deliver_ = [rule = urlCacheRule_, block = std::move(block)](const CallbackParaWithData& outcome) {
         block.callNow(rule ? throughCache<Reply>(*rule, outcome) : Reply::from(outcome));
     };
