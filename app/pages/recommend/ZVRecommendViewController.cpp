@@ -23,8 +23,8 @@ constexpr char kNewMusicLabel[] = "最新音乐";
 constexpr int kBatchSize = 4;
 constexpr int kMostPersonal = 8;
 constexpr int kMostStations = 5;
-/// The carousel's page dots, 18 px apart, stay inside its 810 px width for up to 45 banners.
-constexpr int kMostBanners = 45;
+/// The carousel's page dots, 18 px apart, stay on its middle banner, 520 px wide, for up to 29 banners.
+constexpr int kMostBanners = 29;
 constexpr int kSongListsPerLoad = 20;
 constexpr int kNewRecommendCount = 50;
 
