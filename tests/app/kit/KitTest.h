@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/kit/Theme.h"
+#include "app/kit/access/Accessibility.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/Pointer.h"
 #include "tests/support/Wait.h"
@@ -29,6 +30,8 @@ protected:
 
     KitTest()
     {
+        // As the program does before it makes a widget: an interface once asked for is kept for the widget's life.
+        zv::installAccessibility();
         zv::applyTheme(*qApp);
         window.setGeometry(0, 0, 810, 560);
         window.show();

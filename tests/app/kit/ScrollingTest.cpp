@@ -190,7 +190,6 @@ TEST_F(Table, EditingATitleIsKnownEverywhere)
 
 TEST_F(Table, AssistiveTechnologySeesHeadingsAndOnlyTheRowsInSight)
 {
-    zv::installAccessibility();
     model.item(0)->setData(true, zv::kHeadingRole);
     for (int row = 5; row < 60; ++row)
         model.appendRow(new QStandardItem(QString::number(row)));
