@@ -28,13 +28,18 @@ void HeadedTableView::scrollToRow(int row)
 
 void HeadedTableView::replaceRows(SongListModel& rows, const OnlineItemList& items)
 {
+    const QModelIndexList chosen = selectionModel()->selectedIndexes();
+    if (chosen.isEmpty()) { // as almost always: the listener's queue or list of ten thousand needs no sets built
+        rows.setItems(items);
+        return doItemsLayout();
+    }
     // A list that is read again has new records for the same songs, while a queue may hold one song in several records.
     QSet<const OnlineItemInfo*> records;
     for (const OnlineItemPtr& item : items)
         records.insert(item.get());
     QSet<const OnlineItemInfo*> selected;
     QSet<qint64> selectedIds;
-    for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+    for (const QModelIndex& index : chosen) {
         if (const OnlineItemInfo* item = rows.items().at(index.row()).get(); records.contains(item))
             selected.insert(item);
         else

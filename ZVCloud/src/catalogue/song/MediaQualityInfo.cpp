@@ -58,7 +58,8 @@ bool isFresh(qint64 stamp)
 
 QString MediaQualityInfo::buildMediaQualityOptionDbStr() const
 {
-    return QStringLiteral("v1|%1|%2").arg(dbQuality).arg(dbMVQuality);
+    // A queue of ten thousand songs stores ten thousand of these while the listener waits; `arg` would take most of it.
+    return QStringLiteral("v1|") + QString::number(dbQuality) + u'|' + QString::number(dbMVQuality);
 }
 
 void MediaQualityInfo::updateMediaQualityOptionByDbStr(const QString& text, qint64 modifyTimeStamp)
