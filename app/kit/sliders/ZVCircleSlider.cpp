@@ -5,6 +5,7 @@
 #include "app/kit/theme/Painting.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QtMath>
 
@@ -24,6 +25,13 @@ constexpr int kPictureBorder = 2;
 constexpr qreal kPictureOpacity = 0.7;
 constexpr double kRotationStep = 0.001;
 constexpr QColor kRingColour{255, 255, 255, 51};
+/// How far from the knob's centre its drawing, and the end of the arc under it, can reach: radius, ring and smoothing.
+constexpr qreal kKnobReach = kKnobRadius + kRingWidth;
+
+QRectF around(QPointF centre)
+{
+    return {centre - QPointF(kKnobReach, kKnobReach), QSizeF(kKnobReach, kKnobReach) * 2};
+}
 
 } // namespace
 
@@ -36,8 +44,27 @@ ZVCircleSlider::ZVCircleSlider(QWidget* parent) : QWidget(parent)
 void ZVCircleSlider::setProgress(double progress)
 {
     progress_ = std::isfinite(progress) ? progress : 0;
+    // The position comes ten times a second, yet on a song of a few minutes the end of the arc moves about half a
+    // pixel in that time: the strokes are drawn anew once a change shows, and repainted only around the knob.
+    const int arc = arcPixels();
+    const QPointF knob = knobCentre();
+    const qreal moved = QLineF(knob, paintedKnob_).length();
+    if (arc == paintedArc_ && moved * devicePixelRatio() < 1)
+        return;
+    const QRectF changed = around(knob).united(around(paintedKnob_));
+    const bool isNear = paintedArc_ >= 0 && moved < 2 * kKnobRadius;
+    paintedArc_ = arc;
+    paintedKnob_ = knob;
     strokes_ = {};
-    update();
+    if (isNear)
+        update(changed.toAlignedRect());
+    else
+        update();
+}
+
+int ZVCircleSlider::arcPixels() const
+{
+    return qRound(std::clamp(progress_, 0.0, 1.0) * kFullTurn * radius() * devicePixelRatio());
 }
 
 void ZVCircleSlider::updateImagelayerContent(const QImage& image)
@@ -105,41 +132,59 @@ const QPixmap& ZVCircleSlider::disc()
     return disc_;
 }
 
+QRectF ZVCircleSlider::ringRect() const
+{
+    return {centre() - QPointF(radius(), radius()), QSizeF(radius(), radius()) * 2};
+}
+
+const QPixmap& ZVCircleSlider::circles()
+{
+    if (circles_.size() == size() * devicePixelRatio())
+        return circles_;
+    circles_ = QPixmap(size() * devicePixelRatio());
+    circles_.setDevicePixelRatio(devicePixelRatio());
+    circles_.fill(Qt::transparent);
+    QPainter painter(&circles_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(theme::withAlpha(theme::kOnDark, kPictureOpacity), kPictureBorder));
+    painter.drawEllipse(pictureRect().adjusted(1, 1, -1, -1));
+    painter.setPen(QPen(kRingColour, kRingWidth));
+    painter.drawEllipse(ringRect());
+    return circles_;
+}
+
 const QPixmap& ZVCircleSlider::strokes()
 {
     constexpr int kArcTurn = 360 * 16;
     if (strokes_.size() == size() * devicePixelRatio())
         return strokes_;
-    strokes_ = QPixmap(size() * devicePixelRatio());
-    strokes_.setDevicePixelRatio(devicePixelRatio());
-    strokes_.fill(Qt::transparent);
-
-    const QRectF ring(centre() - QPointF(radius(), radius()), QSizeF(radius(), radius()) * 2);
+    // The circles never change, so only the arc and the knob are drawn for a new position.
+    strokes_ = circles();
+    strokes_.detach();
     QPainter painter(&strokes_);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(theme::withAlpha(theme::kOnDark, kPictureOpacity), kPictureBorder));
-    painter.drawEllipse(pictureRect().adjusted(1, 1, -1, -1));
-    painter.setPen(QPen(kRingColour, kRingWidth));
-    painter.drawEllipse(ring);
     painter.setPen(QPen(theme::kAccent, kRingWidth, Qt::SolidLine, Qt::RoundCap));
     if (progress_ > 0)
-        painter.drawArc(ring, kArcTurn / 4, -qRound(std::min(progress_, 1.0) * kArcTurn));
+        painter.drawArc(ringRect(), kArcTurn / 4, -qRound(std::min(progress_, 1.0) * kArcTurn));
     painter.setPen(Qt::NoPen);
     painter.setBrush(theme::kOnDark);
     painter.drawEllipse(knobCentre(), kKnobRadius, kKnobRadius);
     return strokes_;
 }
 
-void ZVCircleSlider::paintEvent(QPaintEvent*)
+void ZVCircleSlider::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.translate(centre());
-    painter.rotate(qRadiansToDegrees(layerRotation_));
     const QPixmap& face = disc();
-    painter.drawPixmap(pictureRect().translated(-centre()), face, face.rect());
-    painter.resetTransform();
-    painter.drawPixmap(0, 0, strokes());
+    const QPixmap& lines = strokes();
+    paintInBands(painter, event->rect(), [&] {
+        painter.translate(centre());
+        painter.rotate(qRadiansToDegrees(layerRotation_));
+        painter.drawPixmap(pictureRect().translated(-centre()), face, face.rect());
+        painter.resetTransform();
+        painter.drawPixmap(0, 0, lines);
+    });
 }
 
 void ZVCircleSlider::updateWithEvent(const QMouseEvent& event)

@@ -48,7 +48,11 @@ private:
     [[nodiscard]] qreal radius() const;
     [[nodiscard]] QRectF pictureRect() const;
     [[nodiscard]] bool isOnRing(QPointF point) const;
+    /// The length of the arc, in whole pixels.
+    [[nodiscard]] int arcPixels() const;
     [[nodiscard]] const QPixmap& disc();
+    [[nodiscard]] QRectF ringRect() const;
+    [[nodiscard]] const QPixmap& circles();
     [[nodiscard]] const QPixmap& strokes();
     void updateWithEvent(const QMouseEvent& event);
 
@@ -57,6 +61,9 @@ private:
     double progress_ = 0;
     double layerRotation_ = 0;
     QImage picture_;
-    QPixmap disc_;    ///< the picture cut round, so that a frame only has to turn it
-    QPixmap strokes_; ///< the circles and the knob, which cost more to draw than all the rest of a frame
+    QPixmap disc_;        ///< the picture cut round, so that a frame only has to turn it
+    QPixmap circles_;     ///< the ring and the picture's border, which cost more to draw than all the rest of a frame
+    QPixmap strokes_;     ///< the circles with the arc and the knob
+    int paintedArc_ = -1; ///< of `arcPixels` when the strokes were last drawn, or -1 before
+    QPointF paintedKnob_;
 };

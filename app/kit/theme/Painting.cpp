@@ -81,6 +81,18 @@ void paintCover(QPainter& painter, const QRectF& rect, const QPixmap& picture, q
     painter.restore();
 }
 
+void paintInBands(QPainter& painter, const QRect& area, const std::function<void()>& paint)
+{
+    constexpr int kBandRows = 40; // of device pixels; Qt keeps a fill of fewer than 96 rows on the painting thread
+    const int bandHeight = std::max(1, qRound(kBandRows / painter.device()->devicePixelRatio()));
+    for (int top = area.top(); top <= area.bottom(); top += bandHeight) {
+        painter.save();
+        painter.setClipRect(QRect(area.left(), top, area.width(), bandHeight), Qt::IntersectClip);
+        paint();
+        painter.restore();
+    }
+}
+
 void paintShadow(QPainter& painter, const QRectF& box, qreal radius, int spread)
 {
     const qreal scale = painter.device()->devicePixelRatio();

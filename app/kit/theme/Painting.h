@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QRectF>
 
+#include <functional>
+
 class QPainter;
 
 /// Strokes that many controls share. Each leaves the painter as it found it.
@@ -24,6 +26,11 @@ void paintShadow(QPainter& painter, const QRectF& box, qreal radius, int spread)
 
 /// The busy ring at a phase of its turn, from 0 to 1.
 void paintSpinner(QPainter& painter, const QRectF& rect, const QColor& colour, qreal phase);
+
+/// Calls `paint` once for each band of a few dozen pixel rows of the area, clipped to that band. Qt shares a taller
+/// fill out among threads, and waking them costs several times as much as the fill itself: a frame that repaints a
+/// picture of some hundred rows, many times a second, is cheaper in bands.
+void paintInBands(QPainter& painter, const QRect& area, const std::function<void()>& paint);
 
 /// One line of plain text, ended with "…" when it does not fit.
 void paintText(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font, const QColor& colour,

@@ -13,7 +13,12 @@ constexpr std::chrono::milliseconds kStep(100);
 
 Sweep::Sweep(QWidget& view, std::function<QRectF()> textRect)
     : view_(view), textRect_(std::move(textRect)), share_([this] { repaintCrossed(); })
-{}
+{
+    // The edge crosses a line in seconds, two or three pixels a frame at this rate; each frame repaints what lies
+    // beneath it too, a picture in full screen.
+    constexpr std::chrono::milliseconds kFrameInterval{33};
+    share_.setFrameInterval(kFrameInterval);
+}
 
 void Sweep::moveTo(qreal share, bool animated)
 {

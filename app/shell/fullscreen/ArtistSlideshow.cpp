@@ -3,10 +3,12 @@
 #include "app/kit/Icons.h"
 #include "app/kit/Theme.h"
 #include "app/kit/images/Blur.h"
+#include "app/kit/theme/Painting.h"
 #include "app/shell/player/NowPlaying.h"
 #include "catalogue/pictures/ArtistBIgPictureSource.h"
 #include "platform/image/ImageLoader.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRandomGenerator>
 
@@ -73,11 +75,13 @@ void ArtistSlideshow::resizeEvent(QResizeEvent*)
         showPicture(wantedFile_);
 }
 
-void ArtistSlideshow::paintEvent(QPaintEvent*)
+void ArtistSlideshow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    backgroundLayer_.paint(painter);
-    painter.fillRect(rect(), zv::theme::withAlpha(Qt::black, kFullDimming * dimming_));
+    zv::paintInBands(painter, event->rect(), [&] {
+        backgroundLayer_.paint(painter);
+        painter.fillRect(rect(), zv::theme::withAlpha(Qt::black, kFullDimming * dimming_));
+    });
 }
 
 void ArtistSlideshow::loadArtistBigPicture()

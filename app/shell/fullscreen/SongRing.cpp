@@ -8,9 +8,10 @@
 namespace {
 
 constexpr int kPictureSide = 300;
-// Sixty steps a second. The rim moves a sixth of a pixel at each, so that half as many frames look just as smooth.
-constexpr std::chrono::milliseconds kFrameInterval{33};
-constexpr int kStepsPerFrame = 2;
+// Sixty steps a second. The rim moves a sixth of a pixel at each, so that a frame of four steps moves it two thirds
+// of a pixel and fifteen frames a second look as smooth as sixty, at a quarter of the painting.
+constexpr std::chrono::milliseconds kFrameInterval{67};
+constexpr int kStepsPerFrame = 4;
 
 } // namespace
 

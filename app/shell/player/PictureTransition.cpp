@@ -31,7 +31,12 @@ PictureTransition::PictureTransition(QWidget& view, const QColor& background)
                                                     view_.update();
                                                 },
                                                 1)
-{}
+{
+    // A change repaints the whole view and all that lies on it, a window in full screen; at film's rate a fade or a
+    // slide of one second looks as smooth as at sixty frames, for less than half the painting.
+    constexpr std::chrono::milliseconds kFrameInterval{40};
+    progress_.setFrameInterval(kFrameInterval);
+}
 
 void PictureTransition::changeTo(const QImage& picture, Style style)
 {
