@@ -12,6 +12,10 @@
 
 #include <QJsonDocument>
 
+#include <array>
+#include <charconv>
+#include <string>
+
 namespace {
 
 using SongsResult = ZVMusicFeeNetDataSource::SongsResult;
@@ -48,10 +52,18 @@ void ZVMusicFeeNetDataSource::startQueryMusicsIsBoughtOrFee(zv::Callback<SongsRe
 {
     if (ids.isEmpty())
         return target({.errorcode = 0, .userId = userId, .resultList = {}});
-    QStringList numbers;
-    for (const qint64 id : ids)
-        numbers.append(QString::number(id));
-    querySongs(std::move(target), userId, formOf(userId, sessionId) + "&op=bought&ptype=song&ids=" + numbers.join(','));
+    // A list of ten thousand songs asks while it opens: one text, with no text for each number.
+    constexpr std::size_t kDigits = 20;
+    std::string numbers;
+    numbers.reserve(static_cast<std::size_t>(ids.size()) * (kDigits + 1));
+    for (const qint64 id : ids) {
+        std::array<char, kDigits> digits{};
+        if (!numbers.empty())
+            numbers += ',';
+        numbers.append(digits.data(), std::to_chars(digits.begin(), digits.end(), id).ptr);
+    }
+    querySongs(std::move(target), userId,
+               formOf(userId, sessionId) + "&op=bought&ptype=song&ids=" + QString::fromLatin1(numbers));
 }
 
 void ZVMusicFeeNetDataSource::startQueryBoughtMusics(zv::Callback<SongsResult> target, qint64 userId, qint64 sessionId)

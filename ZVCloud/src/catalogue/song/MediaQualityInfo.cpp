@@ -75,14 +75,14 @@ void MediaQualityInfo::updateMediaQualityOptionByDbStr(const QString& text, qint
     mvQuality_ = dbMVQualityFlagToQualityFlag(dbMVQuality);
 }
 
-void MediaQualityInfo::updateQualityByCStr(const QString& text)
+MediaQualityInfo::Levels MediaQualityInfo::levelsOf(const QString& text)
 {
     Levels levels;
     for (const QStringView entry : text.tokenize(u';')) {
         const Level level = parseMusicQuality(entry);
         levels.insert(level.value(QStringLiteral("level")), level);
     }
-    updateQualityByDic(levels);
+    return levels;
 }
 
 void MediaQualityInfo::updateQualityByDic(const Levels& levels)

@@ -29,7 +29,9 @@ public:
 
     /// Takes the audio levels from a text such as "level:h,format:mp3;level:p,format:mp3". One entry without a level
     /// spoils the whole text.
-    void updateQualityByCStr(const QString& text);
+    void updateQualityByCStr(const QString& text) { updateQualityByDic(levelsOf(text)); }
+    /// The entries of such a text, by level; a reading that can be done on any thread.
+    [[nodiscard]] static Levels levelsOf(const QString& text);
     /// Takes the audio levels from entries, skipping unknown levels and formats that cannot be played.
     void updateQualityByDic(const Levels& levels);
     /// Sets the highest audio level alone and drops the entries.

@@ -37,7 +37,26 @@ QByteArray idsAsJson(const MediaItemList& songs)
     return QJsonDocument(QJsonObject{{"data", ids}}).toJson(QJsonDocument::Compact);
 }
 
-QualityTexts applyFormats(const QJsonArray& formats, const MediaItemList& songs)
+/// One entry of the reply, read apart from the songs, so that the reading can be done away from the main thread.
+struct ReadFormats {
+    qint64 id = 0;
+    MediaQualityInfo::Levels levels;
+    QString mvQuality;
+};
+
+std::vector<ReadFormats> readFormats(const QJsonArray& formats)
+{
+    std::vector<ReadFormats> read;
+    read.reserve(static_cast<std::size_t>(formats.size()));
+    for (const QJsonValue element : formats) {
+        const zv::ReplyEntry entry(element.toObject());
+        read.push_back(
+            {entry.number("id"), MediaQualityInfo::levelsOf(entry.text("formats_mb")), entry.text("mvquality")});
+    }
+    return read;
+}
+
+QualityTexts applyFormats(const std::vector<ReadFormats>& formats, const MediaItemList& songs)
 {
     QMultiHash<qint64, MediaItemInfo*> songsById;
     for (const MediaItemPtr& song : songs)
@@ -45,13 +64,12 @@ QualityTexts applyFormats(const QJsonArray& formats, const MediaItemList& songs)
     songsById.remove(0); // what an entry without an id reads as
 
     QualityTexts changed;
-    for (const QJsonValue element : formats) {
-        const zv::ReplyEntry entry(element.toObject());
-        for (MediaItemInfo* song : songsById.values(entry.number("id"))) {
+    for (const ReadFormats& entry : formats) {
+        for (MediaItemInfo* song : songsById.values(entry.id)) {
             MediaQualityInfo& qualities = song->mediaQualityInfo;
-            qualities.updateQualityByCStr(entry.text("formats_mb"));
+            qualities.updateQualityByDic(entry.levels);
             qualities.updateQualityOption(qualities.quality());
-            qualities.updateMVQualityByStr(entry.text("mvquality"));
+            qualities.updateMVQualityByStr(entry.mvQuality);
             changed.ids.push_back(song->persistentId);
             changed.texts.append(qualities.buildMediaQualityOptionDbStr());
         }
@@ -66,16 +84,19 @@ void ZVMediaQualityUpdateMgr::startUpdateQualityWithMediaItems(const MediaItemLi
     if (songs.isEmpty())
         return done(true);
 
-    // Lists read the records on the main thread, so that is where they change.
-    constexpr bool kInMainThread = true;
+    // The reply of a long list is read in the background; lists read the records on the main thread, so that is where
+    // they change.
+    constexpr bool kInMainThread = false;
     ZVHQNHttpManager::ex_url_POST(
         formatsAddress(), idsAsJson(songs), kInMainThread, [songs, done](const ZVHTTPURLResponse& response) {
             const DictReader reply(objectFromDataByZVCJSON(response.data()));
             if (!response.success() || !reply["result"].IsEqualToString("ok"))
                 return done(false);
-            zv::runInBackground([changed = applyFormats(reply["musiclist"].ArrayValue(), songs), done] {
-                zvsync::ZVDBPlaylistService::GetInstance().UpdateMusicQualities(changed.texts, changed.ids);
-                done(true);
+            zv::postToMain([songs, done, read = readFormats(reply["musiclist"].ArrayValue())] {
+                zv::runInBackground([changed = applyFormats(read, songs), done] {
+                    zvsync::ZVDBPlaylistService::GetInstance().UpdateMusicQualities(changed.texts, changed.ids);
+                    done(true);
+                });
             });
         });
 }
