@@ -33,7 +33,8 @@ constexpr int kDotTop = kContainerTop + kContainerSize.height() - 2 * kDotSide;
 constexpr int kArrowSide = 28;
 constexpr std::chrono::milliseconds kAdvanceInterval{2500};
 constexpr std::chrono::milliseconds kMoveTime{400};
-constexpr std::chrono::milliseconds kFrameInterval{25};
+/// The home page turns its banners all day: ten frames for a move that slows to its end look as smooth as sixteen.
+constexpr std::chrono::milliseconds kFrameInterval{40};
 
 /// Qt shares a taller fill out among threads, and waking them costs several times as much as the fill itself.
 constexpr int kBandRows = 40;
