@@ -1,5 +1,4 @@
 #include "app/kit/Icons.h"
-#include "app/kit/access/Accessibility.h"
 #include "app/kit/overlays/Spinner.h"
 #include "app/kit/text/Label.h"
 #include "tests/app/kit/KitTest.h"
@@ -42,7 +41,6 @@ TEST_F(Menus, OnlyAMenuWithIconsKeepsAColumnForThem)
 
 TEST_F(Menus, AssistiveTechnologyFindsAnOpenMenuBesideTheWindows)
 {
-    zv::installAccessibility();
     QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
     const auto children = [application] {
         QList<QAccessibleInterface*> found;

@@ -1,4 +1,3 @@
-#include "app/kit/access/Accessibility.h"
 #include "app/kit/scrolling/ListAccessible.h"
 #include "app/kit/scrolling/QRLFooterView.h"
 #include "app/kit/scrolling/ZVScrollView.h"

@@ -1,4 +1,3 @@
-#include "app/kit/access/Accessibility.h"
 #include "app/kit/sliders/ZVCircleSlider.h"
 #include "app/kit/sliders/ZVProgressView.h"
 #include "app/kit/sliders/ZVSlider.h"
@@ -96,7 +95,6 @@ TEST_F(Sliders, TheProgressBarFillsItsShare)
 
 TEST_F(Sliders, AssistiveTechnologyReadsAndSetsTheValueInPercent)
 {
-    zv::installAccessibility();
     auto& slider = place(new ZVSlider, {10, 10, 200, 16});
     slider.setAccessibleName("音量");
     slider.updatFloatValue(0.25F);
