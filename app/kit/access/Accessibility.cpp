@@ -60,7 +60,14 @@ public:
     [[nodiscard]] QAccessible::Role role() const override
     {
         // Asked each time, since a widget can become a window, or stop being one, after it was first presented.
-        return widget()->windowType() == Qt::Window ? QAccessible::Window : QAccessibleWidget::role();
+        switch (widget()->windowType()) {
+        case Qt::Window:
+            return QAccessible::Window;
+        case Qt::Dialog:
+            return QAccessible::Dialog;
+        default:
+            return QAccessibleWidget::role();
+        }
     }
 };
 

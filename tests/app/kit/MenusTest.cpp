@@ -54,6 +54,8 @@ TEST_F(Menus, AssistiveTechnologyFindsAnOpenMenuBesideTheWindows)
     QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&spinner);
     EXPECT_EQ(frame->role(), QAccessible::Window);
     EXPECT_TRUE(children().contains(frame));
+    spinner.setWindowFlags(Qt::Dialog);
+    EXPECT_EQ(frame->role(), QAccessible::Dialog);
     spinner.setParent(&window);
     EXPECT_EQ(frame->role(), QAccessible::Client);
     zv::Label label("每日推荐", zv::theme::kFontBody, zv::theme::kText);
