@@ -22,6 +22,10 @@ ZVLyricView::ZVLyricView(QWidget* parent)
       })
 {
     setObjectName("lyricView");
+    // A scroll repaints every line and what lies beneath them, a picture in full screen; one line's height in 0.6 s
+    // looks as smooth at 30 frames a second.
+    constexpr std::chrono::milliseconds kScrollFrameInterval{33};
+    middleLine_.setFrameInterval(kScrollFrameInterval);
 }
 
 QString ZVLyricView::statusText() const

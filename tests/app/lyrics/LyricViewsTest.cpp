@@ -113,7 +113,7 @@ TEST_F(LyricViewsTest, TheListGlidesUpwardAndJumpsToShortLines)
 
     playTo(1, 300ms);
     EXPECT_NEAR(list.lineFrame(0).center().y(), 225, 4);
-    clock.advance(320ms);
+    clock.advance(340ms); // the scroll's 600 ms and its last frame
     EXPECT_EQ(list.lineFrame(0).center().y(), 200);
     playTo(4.1, 0ms);
     EXPECT_EQ(list.lineFrame(1).center().y(), 200);
