@@ -12,8 +12,18 @@
 namespace {
 
 constexpr QMargins kMargins{0, 20, 0, 0};
-/// As many whole rows as the window holds under its title, so that none is cut at the window's rounded foot.
+/// As many whole rows, each with the space above it, as the window holds under its title, so that none is cut at the
+/// window's rounded foot.
 constexpr int kVisibleRows = 4;
+constexpr int kRowPitch = ZVFilletTableCellView::kSpacerHeight + ZVFilletTableCellView::kRowHeight;
+
+/// The blank space above each row: nothing to choose, hover or select.
+QStandardItem* makeSpacer()
+{
+    auto* spacer = new QStandardItem;
+    spacer->setFlags(Qt::NoItemFlags);
+    return spacer;
+}
 
 } // namespace
 
@@ -29,10 +39,9 @@ PlaylistChooser::PlaylistChooser()
     playlistTableView_->setSelectionMode(QAbstractItemView::SingleSelection);
     playlistTableView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    // A turn of the wheel moves by whole rows, which keeps the last one whole at the end of the list too.
-    const int rowHeight = cells_->sizeHint({}, {}).height();
-    playlistTableView_->setFixedHeight(kVisibleRows * rowHeight);
-    playlistTableView_->verticalScrollBar()->setSingleStep(rowHeight);
+    // A turn of the wheel moves by a row and its space, which keeps the last row whole at the end of the list too.
+    playlistTableView_->setFixedHeight(kVisibleRows * kRowPitch);
+    playlistTableView_->verticalScrollBar()->setSingleStep(kRowPitch);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(kMargins);
@@ -43,6 +52,8 @@ PlaylistChooser::PlaylistChooser()
     column->addStretch();
 
     connect(playlistTableView_, &ZVTableView::clicked, this, [this](const QModelIndex& row) {
+        if (ZVFilletTableCellView::isSpacer(row))
+            return;
         if (const MediaPlaylistPtr list = ZVFilletTableCellView::mediaPlaylistData(row))
             Q_EMIT listChosen(list);
         else
@@ -59,10 +70,12 @@ void PlaylistChooser::reload()
 
     cells_->forgetCovers();
     rows_->clear();
+    rows_->appendRow(makeSpacer());
     rows_->appendRow(new QStandardItem("新建歌单"));
     for (const MediaPlaylistPtr& list : std::as_const(lists)) {
         auto* row = new QStandardItem(zv::cleanText(list->playlistTitle()));
         row->setData(QVariant::fromValue(list), ZVFilletTableCellView::kListRole);
+        rows_->appendRow(makeSpacer());
         rows_->appendRow(row);
     }
     playlistTableView_->scrollToTop();

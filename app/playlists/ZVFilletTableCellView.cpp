@@ -11,8 +11,8 @@ namespace {
 
 using namespace zv;
 
-constexpr int kCoverSide = 50;
-constexpr int kRowPadding = 10; // half of the space between two covers
+constexpr int kCoverSide = 40;
+constexpr int kRowPadding = (ZVFilletTableCellView::kRowHeight - kCoverSide) / 2;
 constexpr int kEdge = 24;
 constexpr int kGap = 12;
 constexpr int kPlusInset = 14;
@@ -28,6 +28,8 @@ MediaPlaylistPtr ZVFilletTableCellView::mediaPlaylistData(const QModelIndex& row
 
 void ZVFilletTableCellView::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    if (isSpacer(index))
+        return;
     if (option.state.testFlag(QStyle::State_MouseOver))
         painter->fillRect(option.rect, theme::kPanel);
     ZVFilletTableRowView{.selected = option.state.testFlag(QStyle::State_Selected)}.paint(*painter, option.rect);
@@ -49,9 +51,9 @@ void ZVFilletTableCellView::paint(QPainter* painter, const QStyleOptionViewItem&
     paintText(*painter, title, index.data().toString(), theme::font(theme::kFontLarge), theme::kTitle);
 }
 
-QSize ZVFilletTableCellView::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
+QSize ZVFilletTableCellView::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const
 {
-    return {0, kCoverSide + 2 * kRowPadding};
+    return {0, isSpacer(index) ? kSpacerHeight : kRowHeight};
 }
 
 PlaylistCover& ZVFilletTableCellView::coverOf(const MediaPlaylistData& list) const

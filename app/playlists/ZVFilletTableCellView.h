@@ -7,9 +7,14 @@
 #include <map>
 
 /// Paints a row of the add-to-playlist window: a list's cover, title and song count, or the offer of a new list.
+/// A row that cannot be selected is the blank space above each of these, and is not painted.
 class ZVFilletTableCellView : public QAbstractItemDelegate {
 public:
     static constexpr int kListRole = Qt::UserRole;
+    static constexpr int kSpacerHeight = 20;
+    static constexpr int kRowHeight = 50;
+
+    [[nodiscard]] static bool isSpacer(const QModelIndex& row) { return !row.flags().testFlag(Qt::ItemIsSelectable); }
 
     explicit ZVFilletTableCellView(QAbstractItemView& table);
 

@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QScrollBar>
+
 namespace {
 
 constexpr auto kNameCheck = "op=verifykeyword";
@@ -89,7 +91,7 @@ TEST_F(PlaylistWindowTest, SongsGoToTheChosenListOnce)
     const qint64 list = lists().CreatePlaylist("晨跑")->playlistId();
     chooseListAndAdd(songs({1, 2, 3, 4, 5}), &window);
     EXPECT_TRUE(gIsChildPanelShown);
-    clickRow(2); // after the new list and the favourites
+    clickRow(5); // after the new list and the favourites, each below its space
     ASSERT_TRUE(test::isTold("添加歌曲成功"));
     EXPECT_FALSE(gIsChildPanelShown);
 
@@ -110,11 +112,38 @@ TEST_F(PlaylistWindowTest, NoListIsLeftBehindWhenNothingCanBeAdded)
     EXPECT_FALSE(lists().HasPlaylistNamed("晨跑"));
 }
 
+TEST_F(PlaylistWindowTest, RowsStayWholeBetweenTheirSpaces)
+{
+    for (const char* name : {"一", "二", "三", "四"})
+        lists().CreatePlaylist(name);
+    chooseListAndAdd(songs({1}), &window);
+    auto& table = test::control<ZVTableView>("playlistTableView");
+    const QAbstractItemModel& rows = *table.model();
+    ASSERT_EQ(rows.rowCount(), 2 * 5 + 2); // the new list, the favourites and four lists
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        const bool spacer = row % 2 == 0;
+        EXPECT_EQ(rows.index(row, 0).flags().testFlag(Qt::ItemIsSelectable), !spacer) << row;
+        EXPECT_EQ(table.visualRect(rows.index(row, 0)).height(), spacer ? 20 : 50) << row;
+    }
+    EXPECT_EQ(rows.index(5, 0).data().toString(), "一");
+
+    clickRow(2);
+    EXPECT_TRUE(gIsChildPanelShown);
+    EXPECT_EQ(table.visualRect(rows.index(7, 0)).bottom(), table.viewport()->height() - 1);
+
+    // Each step of the list is a row with its space, and the end of the list is such a step too.
+    QScrollBar& bar = *table.verticalScrollBar();
+    EXPECT_EQ(bar.singleStep(), 70);
+    EXPECT_EQ(bar.maximum() % 70, 0);
+    bar.setValue(bar.maximum());
+    EXPECT_EQ(table.visualRect(rows.index(rows.rowCount() - 1, 0)).bottom(), table.viewport()->height() - 1);
+}
+
 TEST_F(PlaylistWindowTest, ARefusedNameStaysInTheFormForAnotherTry)
 {
     service.addFault({.match = kNameCheck, .kind = test::Fault::Kind::Corrupt, .times = 1});
     chooseListAndAdd(songs({1}), &window);
-    clickRow(0);
+    clickRow(1);
     // The card grows to the form's height first.
     ASSERT_TRUE(test::waitUntil([] { return test::control("editNameView").height() == kFormHeight; }));
     const QRect field = test::control("txtPlaylistName").geometry();
@@ -139,7 +168,7 @@ TEST_F(PlaylistWindowTest, AnAnswerAfterCancelDoesNothing)
 {
     service.addFault({.match = kNameCheck, .kind = test::Fault::Kind::Hold});
     chooseListAndAdd(songs({1}), &window);
-    clickRow(0);
+    clickRow(1);
     test::type("晨跑");
     test::press(Qt::Key_Return);
     ASSERT_TRUE(test::appears("labelLoading"));

@@ -165,7 +165,7 @@ TEST_F(SongListPage, AnAlbumBecomesAPlaylistOfItsOwnName)
     const auto collectIntoNewList = [] {
         click("btnCollect");
         auto& choices = control<QAbstractItemView>("playlistTableView");
-        pointer::click(*choices.viewport(), choices.visualRect(choices.model()->index(0, 0)).center());
+        pointer::click(*choices.viewport(), choices.visualRect(choices.model()->index(1, 0)).center());
     };
     collectIntoNewList();
     ASSERT_TRUE(waitUntil([&] { return !created.isEmpty(); }));
