@@ -5,6 +5,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace {
 
 /// What a service that is wrong or hostile sends: the readers must neither wait for it nor keep it.
@@ -13,6 +15,44 @@ constexpr int kCrowd = 100'000;
 /// The whole program stays under 300 MB; no one reader may take that much.
 constexpr qint64 kMostGrowth = qint64(300) << 20;
 
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer pads every block and keeps freed ones for a while to catch late uses, so there the resident size
+// tells more of the sanitizer than of the reader: what the heap itself holds is counted instead.
+extern "C" {
+int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t), void (*)(const volatile void*));
+size_t __sanitizer_get_allocated_size(const volatile void*);
+}
+
+std::atomic<qint64> heapHeld;
+std::atomic<qint64> heapPeak;
+
+void onAllocated(const volatile void*, size_t size)
+{
+    const qint64 held = heapHeld += static_cast<qint64>(size);
+    for (qint64 peak = heapPeak; held > peak && !heapPeak.compare_exchange_weak(peak, held);) {
+    }
+}
+
+void onFreed(const volatile void* block)
+{
+    heapHeld -= static_cast<qint64>(__sanitizer_get_allocated_size(block));
+}
+
+const bool counting = __sanitizer_install_malloc_and_free_hooks(onAllocated, onFreed) != 0;
+
+/// The most that the heap has held since the last reset, in bytes.
+qint64 peakResident()
+{
+    EXPECT_TRUE(counting);
+    return heapPeak;
+}
+
+qint64 resetPeak()
+{
+    heapPeak = heapHeld.load();
+    return heapPeak;
+}
+#else
 /// The most that the process has held since the last reset, in bytes.
 qint64 peakResident()
 {
@@ -32,6 +72,7 @@ qint64 resetPeak()
     clear.close();
     return peakResident();
 }
+#endif
 
 class SizeTest : public testing::TestWithParam<test::Parser> {};
 
