@@ -15,7 +15,15 @@ constexpr int kCrowd = 100'000;
 /// The whole program stays under 300 MB; no one reader may take that much.
 constexpr qint64 kMostGrowth = qint64(300) << 20;
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) // GCC's sign; Clang's is the feature below
+#define ZEVA_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZEVA_ADDRESS_SANITIZER
+#endif
+#endif
+
+#ifdef ZEVA_ADDRESS_SANITIZER
 // AddressSanitizer pads every block and keeps freed ones for a while to catch late uses, so there the resident size
 // tells more of the sanitizer than of the reader: what the heap itself holds is counted instead.
 extern "C" {
