@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 
-#include <vector>
+#include <cmath>
 
 namespace {
 
@@ -17,25 +17,22 @@ float smooth(float t)
     return t * t * (3 - 2 * t);
 }
 
-/// From 0 at both ends to 1 over `rise` pixels.
-std::vector<float> ramp(int length, float rise)
-{
-    std::vector<float> values(static_cast<std::size_t>(std::max(length, 0)));
-    for (int i = 0; i < length; ++i)
-        values[static_cast<std::size_t>(i)] = smooth(static_cast<float>(std::min(i, length - 1 - i)) / rise);
-    return values;
-}
-
+/// A rounded plateau rather than a box: full inside, fading to nothing at the edge of a superellipse, so that the
+/// shade reads as light falling off around the text and not as a panel laid over the picture.
 QPixmap makeShade(QSize logical, qreal scale)
 {
     const QSize pixels = (QSizeF(logical) * scale).toSize();
-    const std::vector<float> across = ramp(pixels.width(), static_cast<float>(TextShade::kFeather * scale));
-    const std::vector<float> down = ramp(pixels.height(), static_cast<float>(pixels.height() * TextShade::kFade));
+    const float halfWidth = static_cast<float>(pixels.width()) / 2;
+    const float halfHeight = static_cast<float>(pixels.height()) / 2;
+    const auto fourth = [](float t) { return t * t * t * t; };
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < pixels.height(); ++y) {
+        const float down = fourth((static_cast<float>(y) + 0.5F - halfHeight) / halfHeight);
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < pixels.width(); ++x) {
-            const float alpha = kDarkness * across[std::size_t(x)] * down[std::size_t(y)];
+            const float across = fourth((static_cast<float>(x) + 0.5F - halfWidth) / halfWidth);
+            const float distance = std::sqrt(std::sqrt(across + down));
+            const float alpha = kDarkness * smooth((1 - distance) / TextShade::kFade);
             line[x] = qRgba(0, 0, 0, static_cast<int>(std::lround(255 * alpha)));
         }
     }

@@ -4,8 +4,8 @@
 #include <QWidget>
 
 /// A soft dark shade behind a view of light text on a picture, so that the text reads over the brightest part of any
-/// picture. It lies under the whole view and fades out over a margin at its sides, and towards its top and bottom as
-/// far as the view fades its own text. It follows the view, and is drawn once for each size.
+/// picture. It lies under the whole view, reaching beyond its sides, full around the middle and fading out towards a
+/// rounded edge. It follows the view, and is drawn once for each size.
 class TextShade : public QWidget {
 public:
     /// `parent` holds the shade; `text` may lie in any of its descendants, and is watched with its own parent.
@@ -13,8 +13,8 @@ public:
 
     /// How far the shade reaches beyond the text's sides.
     static constexpr int kFeather = 120;
-    /// The share of the text's height, at its top and its bottom, over which the shade fades in.
-    static constexpr qreal kFade = 0.3;
+    /// The outer share of the shade, measured from its middle to its edge, over which it fades out.
+    static constexpr float kFade = 0.45F;
 
     /// Puts the shade under the text again, wherever that has moved to.
     void follow();
