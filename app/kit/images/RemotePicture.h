@@ -26,6 +26,8 @@ public:
     [[nodiscard]] QString source() const { return source_; }
     [[nodiscard]] QString placeholder() const { return placeholder_; }
     [[nodiscard]] bool isLoaded() const { return !pixmap_.isNull() || !image_.isNull(); }
+    /// Changes whenever what `paint` shows may have changed, for a view that keeps its own copy of it.
+    [[nodiscard]] qint64 cacheKey() const { return pixmap_.cacheKey(); }
 
     /// Makes sure that a picture of at least this many pixels is there or on its way.
     void prepare(QSize pixelSize);

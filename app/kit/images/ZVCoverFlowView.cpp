@@ -9,7 +9,6 @@
 #include <QPainter>
 
 #include <cmath>
-#include <span>
 
 using namespace zv;
 
@@ -35,9 +34,6 @@ constexpr std::chrono::milliseconds kAdvanceInterval{2500};
 constexpr std::chrono::milliseconds kMoveTime{400};
 /// The home page turns its banners all day: ten frames for a move that slows to its end look as smooth as sixteen.
 constexpr std::chrono::milliseconds kFrameInterval{40};
-
-/// Qt shares a taller fill out among threads, and waking them costs several times as much as the fill itself.
-constexpr int kBandRows = 40;
 
 } // namespace
 
@@ -149,43 +145,71 @@ bool ZVCoverFlowView::event(QEvent* event)
     return QWidget::event(event);
 }
 
+const ZVCoverFlowView::Sprite& ZVCoverFlowView::sprite(Banner& banner, bool isMiddleSize, bool isVeiled,
+                                                       std::optional<QSize> size)
+{
+    const qreal ratio = devicePixelRatio();
+    Sprite& sprite = banner.sprites[(isMiddleSize ? 0 : 2) + (isVeiled ? 1 : 0)];
+    if (!sprite.pixmap.isNull() && (!size || *size == sprite.size) && sprite.pixmap.devicePixelRatio() == ratio &&
+        sprite.source == banner.picture->cacheKey())
+        return sprite;
+
+    sprite.size = size.value_or((isMiddleSize ? kMiddle : kLeft).toRect().size());
+    sprite.pixmap = QPixmap(sprite.size * ratio);
+    sprite.pixmap.setDevicePixelRatio(ratio);
+    sprite.pixmap.fill(Qt::transparent);
+    QPainter painter(&sprite.pixmap);
+    const QRect frame(QPoint(), sprite.size);
+    banner.picture->paint(painter, frame, kBannerRadius);
+    if (isVeiled)
+        paintRoundedBox(painter, frame, kBannerRadius, theme::withAlpha(Qt::black, kSideVeil));
+    sprite.source = banner.picture->cacheKey();
+    return sprite;
+}
+
+/// At rest a banner is a copy of its sprite, pixel for pixel. While it moves it is a sprite stretched without
+/// smoothing, which is not seen in the few frames of a move and keeps each of them cheap.
+void ZVCoverFlowView::paintBanner(QPainter& painter, Banner& banner, const Pose& pose)
+{
+    if (pose.rect.isEmpty())
+        return;
+    const bool isMiddleSize = pose.rect.width() > (kMiddle.width() + kLeft.width()) / 2;
+    const QRect frame = pose.rect.toRect();
+
+    if (pose.rect.size() == (isMiddleSize ? kMiddle : kLeft).size() && (pose.veil == 0 || pose.veil == kSideVeil)) {
+        const Sprite& still = sprite(banner, isMiddleSize, pose.veil > 0, frame.size());
+        return paintInBands(painter, frame, [&] { painter.drawPixmap(frame.topLeft(), still.pixmap); });
+    }
+    // Only a banner on its way to or from the middle is veiled in part.
+    const bool isPartlyVeiled = pose.veil > 0 && pose.veil != kSideVeil;
+    const Sprite& moving = sprite(banner, isMiddleSize, pose.veil == kSideVeil, std::nullopt);
+    paintInBands(painter, frame, [&] {
+        painter.drawPixmap(frame, moving.pixmap);
+        if (isPartlyVeiled)
+            paintRoundedBox(painter, frame, kBannerRadius, theme::withAlpha(Qt::black, pose.veil));
+    });
+}
+
 void ZVCoverFlowView::paintBanners(QPainter& painter)
 {
-    std::vector<std::pair<Pose, RemotePicture*>> layers;
+    std::vector<std::pair<Pose, Banner*>> layers;
     for (int i = 0; i < itemNumber(); ++i) {
         // The three in view and the next on either side are fetched, not every banner that a reply names.
         if (isNear(i))
             banners_[i].picture->prepare((kMiddle.size() * devicePixelRatio()).toSize());
-        layers.emplace_back(currentPose(i), banners_[i].picture.get());
+        layers.emplace_back(currentPose(i), &banners_[i]);
     }
     std::ranges::stable_sort(layers, {}, [](const auto& layer) { return layer.first.depth; });
 
-    // The carousel turns all day, so no pixel is painted that a nearer banner would cover.
-    const auto seenUnder = [&](std::size_t firstNearer) {
-        QRegion seen = rect();
-        for (const auto& layer : std::span(layers).subspan(firstNearer))
-            seen -= layer.first.rect.toRect().adjusted(1, kBannerRadius, -1, -kBannerRadius);
-        return seen;
-    };
-    for (const QRect& gap : seenUnder(0))
-        painter.fillRect(gap, theme::kPage);
+    // Only the page between the banners is filled: the carousel turns all day.
+    QRegion gaps = rect();
+    for (const auto& layer : layers)
+        gaps -= layer.first.rect.toRect().adjusted(1, kBannerRadius, -1, -kBannerRadius);
+    for (const QRect& gap : gaps)
+        paintInBands(painter, gap, [&] { painter.fillRect(gap, theme::kPage); });
 
-    const int bandHeight = qRound(kBandRows / devicePixelRatio());
-    for (std::size_t index = 0; index < layers.size(); ++index) {
-        const auto& [pose, picture] = layers[index];
-        const QRect frame = pose.rect.toRect();
-        const QRegion seen = seenUnder(index + 1);
-        for (int top = frame.top(); top <= frame.bottom(); top += bandHeight) {
-            const QRegion band = seen & QRect(frame.x(), top, frame.width(), bandHeight);
-            if (band.isEmpty())
-                continue;
-            painter.setClipRegion(band);
-            picture->paint(painter, frame, kBannerRadius);
-            if (pose.veil > 0)
-                paintRoundedBox(painter, frame, kBannerRadius, theme::withAlpha(Qt::black, pose.veil));
-        }
-    }
-    painter.setClipping(false);
+    for (const auto& [pose, banner] : layers)
+        paintBanner(painter, *banner, pose);
 }
 
 void ZVCoverFlowView::paintEvent(QPaintEvent*)

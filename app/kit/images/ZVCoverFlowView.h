@@ -5,7 +5,9 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 /// The banner carousel, 810 × 225: one banner large in the middle, its neighbours dimmed behind it, and a dot for
@@ -47,9 +49,16 @@ private:
         qreal veil = 0;
         qreal depth = 0; ///< greater is nearer
     };
+    /// A banner painted once at one of its two resting sizes, clear or veiled, with its rounded corners.
+    struct Sprite {
+        QPixmap pixmap;
+        QSize size;
+        qint64 source = 0;
+    };
     struct Banner {
         std::unique_ptr<zv::RemotePicture> picture;
         Pose from;
+        std::array<Sprite, 4> sprites; ///< middle and side size, each clear and veiled
     };
 
     [[nodiscard]] int wrapped(int index) const;
@@ -60,6 +69,10 @@ private:
     void select(int index);
     void setTimerWithFlag(bool running);
     void paintBanners(QPainter& painter);
+    /// A banner at rest lies on whole pixels, so the left banner is a pixel wider than the right one; while a banner
+    /// moves, a sprite of either width will do.
+    const Sprite& sprite(Banner& banner, bool isMiddleSize, bool isVeiled, std::optional<QSize> size);
+    void paintBanner(QPainter& painter, Banner& banner, const Pose& pose);
     void paintArrows(QPainter& painter) const;
 
     std::vector<Banner> banners_;

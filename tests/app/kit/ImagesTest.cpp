@@ -1,3 +1,4 @@
+#include "app/kit/Theme.h"
 #include "app/kit/images/Blur.h"
 #include "app/kit/images/ZVAnimatesView.h"
 #include "app/kit/images/ZVCoverFlowView.h"
@@ -124,6 +125,38 @@ TEST_F(Carousel, ClicksGoToTheBannerThatIsDrawnThere)
     pointer::click(carousel);
     ASSERT_EQ(details.size(), 1);
     EXPECT_EQ(details[0][0], 3);
+}
+
+TEST_F(Carousel, ShowsEachBannerAsItArrivesAndVeilsTheSidesAtRestAndInAMove)
+{
+    QImage picture(52, 20, QImage::Format_RGB32);
+    picture.fill(QColor(0, 0, 200));
+    QByteArray png;
+    QBuffer buffer(&png);
+    picture.save(&buffer, "PNG");
+    const test::LocalServer server(png);
+    carousel.setItems({server.url("a"), server.url("b"), server.url("c")});
+    const auto shown = [&](QPoint point) { return carousel.grab().toImage().pixelColor(point); };
+    ASSERT_TRUE(test::waitUntil([&] {
+        return shown({405, 120}) == QColor(0, 0, 200) && std::abs(shown({80, 120}).blue() - 140) <= 1 &&
+               std::abs(shown({730, 120}).blue() - 140) <= 1;
+    }));
+
+    const auto expectRestingLook = [&] {
+        EXPECT_EQ(shown({405, 120}), QColor(0, 0, 200)); // the middle banner
+        EXPECT_NEAR(shown({80, 120}).blue(), 140, 1);    // a side one, veiled
+        EXPECT_NEAR(shown({730, 120}).blue(), 140, 1);
+        EXPECT_EQ(shown({10, 120}), zv::theme::kPage); // the page beside them
+        EXPECT_EQ(shown({145, 20}), zv::theme::kPage); // beyond the middle one's rounded corner
+    };
+    expectRestingLook();
+    clock.advance(2500ms + 120ms);
+    const int halfway = shown({200, 120}).blue(); // a side banner on its way to the middle, partly veiled
+    EXPECT_GT(halfway, 140);
+    EXPECT_LT(halfway, 200);
+    clock.advance(400ms);
+    EXPECT_EQ(carousel.selectIndex(), 1);
+    expectRestingLook();
 }
 
 TEST_F(Carousel, FetchesOnlyTheBannersInViewAndNextToIt)
