@@ -122,6 +122,12 @@ void ZVCoverFlowView::select(int index)
     for (int i = 0; i < itemNumber(); ++i)
         banners_[i].from = currentPose(i);
     selectIndex_ = wrapped(index);
+    // A banner out of reach is not drawn until it comes near again; keeping its sprites would let the carousel hold
+    // four pictures of every banner it has ever shown.
+    for (int i = 0; i < itemNumber(); ++i) {
+        if (!isNear(i))
+            banners_[i].sprites = {};
+    }
     move_.jumpTo(0);
     move_.moveTo(1, kMoveTime);
 }
