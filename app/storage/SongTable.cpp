@@ -17,8 +17,7 @@ StoredSong rowOf(const MediaItemInfo& song)
             .source = song.source,
             .hasMV = song.hasMV,
             .isDownload = song.isDownload,
-            .payFlag = song.chargeStatus,
-            .qualities = song.mediaQualityInfo.buildMediaQualityOptionDbStr()};
+            .payFlag = song.chargeStatus};
 }
 
 /// Reads the JSON in which versions before 3.0.0 kept the audio levels: {"h": {"format": "mp3", ...}, ...}.
@@ -79,12 +78,21 @@ SongTable::SongTable(const char* name, const char* ownColumn, int StoredSong::*o
 
 SongTable::Change SongTable::insertion(const OnlineMediaItemList& songs) const
 {
+    // A queue of ten thousand songs is stored while the listener waits for the first of them. The copies share the
+    // records' texts and levels, so taking them is quick; the one text that is new for each row is made by the writer.
     std::vector<StoredSong> rows;
+    std::vector<MediaQualityInfo> qualities;
     rows.reserve(static_cast<size_t>(songs.size()));
-    for (const OnlineMediaItemPtr& song : songs)
+    qualities.reserve(static_cast<size_t>(songs.size()));
+    for (const OnlineMediaItemPtr& song : songs) {
         rows.push_back(rowOf(*song->itemInfo));
-    return
-        [this, rows = std::move(rows)](sqlite::Database& db) mutable { return db.insertAll(table_, std::span(rows)); };
+        qualities.push_back(song->itemInfo->mediaQualityInfo);
+    }
+    return [this, rows = std::move(rows), qualities = std::move(qualities)](sqlite::Database& db) mutable {
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            rows[row].qualities = qualities[row].buildMediaQualityOptionDbStr();
+        return db.insertAll(table_, std::span(rows));
+    };
 }
 
 SongTable::Change SongTable::removal(const OnlineMediaItemList& songs) const

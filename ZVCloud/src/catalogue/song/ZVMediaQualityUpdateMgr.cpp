@@ -10,8 +10,8 @@
 #include "platform/Dispatch.h"
 #include "platform/ServiceSettings.h"
 
+#include <QHash>
 #include <QJsonDocument>
-#include <QMultiHash>
 
 namespace {
 
@@ -37,42 +37,44 @@ QByteArray idsAsJson(const MediaItemList& songs)
     return QJsonDocument(QJsonObject{{"data", ids}}).toJson(QJsonDocument::Compact);
 }
 
-/// One entry of the reply, read apart from the songs, so that the reading can be done away from the main thread.
+/// The qualities that one entry of the reply gives a song. They replace all that the song had but its overdue mark, so
+/// they are worked out away from the main thread, and the records then only take them.
 struct ReadFormats {
-    qint64 id = 0;
-    MediaQualityInfo::Levels levels;
-    QString mvQuality;
+    MediaQualityInfo qualities;
+    QString text; ///< as the database keeps them
 };
 
-std::vector<ReadFormats> readFormats(const QJsonArray& formats)
+/// By song id. An id that the reply names twice takes its last entry, as it would if each were applied in turn.
+QHash<qint64, ReadFormats> readFormats(const QJsonArray& formats)
 {
-    std::vector<ReadFormats> read;
-    read.reserve(static_cast<std::size_t>(formats.size()));
+    QHash<qint64, ReadFormats> read;
+    read.reserve(formats.size());
     for (const QJsonValue element : formats) {
         const zv::ReplyEntry entry(element.toObject());
-        read.push_back(
-            {entry.number("id"), MediaQualityInfo::levelsOf(entry.text("formats_mb")), entry.text("mvquality")});
+        MediaQualityInfo qualities;
+        qualities.updateQualityByDic(MediaQualityInfo::levelsOf(entry.text("formats_mb")));
+        qualities.updateQualityOption(qualities.quality());
+        qualities.updateMVQualityByStr(entry.text("mvquality"));
+        QString text = qualities.buildMediaQualityOptionDbStr();
+        read.insert(entry.number("id"), {std::move(qualities), std::move(text)});
     }
+    read.remove(0); // what an entry without an id reads as
     return read;
 }
 
-QualityTexts applyFormats(const std::vector<ReadFormats>& formats, const MediaItemList& songs)
+QualityTexts applyFormats(const QHash<qint64, ReadFormats>& formats, const MediaItemList& songs)
 {
-    QMultiHash<qint64, MediaItemInfo*> songsById;
-    for (const MediaItemPtr& song : songs)
-        songsById.insert(song->persistentId, song.get());
-    songsById.remove(0); // what an entry without an id reads as
-
     QualityTexts changed;
-    for (const ReadFormats& entry : formats) {
-        for (MediaItemInfo* song : songsById.values(entry.id)) {
-            MediaQualityInfo& qualities = song->mediaQualityInfo;
-            qualities.updateQualityByDic(entry.levels);
-            qualities.updateQualityOption(qualities.quality());
-            qualities.updateMVQualityByStr(entry.mvQuality);
-            changed.ids.push_back(song->persistentId);
-            changed.texts.append(qualities.buildMediaQualityOptionDbStr());
-        }
+    for (const MediaItemPtr& song : songs) {
+        const auto entry = formats.constFind(song->persistentId);
+        if (entry == formats.cend())
+            continue;
+        MediaQualityInfo& qualities = song->mediaQualityInfo;
+        const bool overdue = qualities.dbOverDue;
+        qualities = entry->qualities;
+        qualities.dbOverDue = overdue;
+        changed.ids.push_back(song->persistentId);
+        changed.texts.append(entry->text);
     }
     return changed;
 }
