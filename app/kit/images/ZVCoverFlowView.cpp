@@ -6,6 +6,7 @@
 #include "app/kit/views/ZVMaskView.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -37,7 +38,7 @@ constexpr std::chrono::milliseconds kFrameInterval{40};
 
 } // namespace
 
-ZVCoverFlowView::ZVCoverFlowView(QWidget* parent) : QWidget(parent), move_([this] { update(); }, 1)
+ZVCoverFlowView::ZVCoverFlowView(QWidget* parent) : QWidget(parent), move_([this] { updateMovingBanners(); }, 1)
 {
     setObjectName("coverFlowView");
     setAccessibleName("轮播");
@@ -59,6 +60,7 @@ void ZVCoverFlowView::setItems(const QStringList& imageUrls)
     }
     selectIndex_ = 0;
     move_.jumpTo(1);
+    shownShare_ = 1;
     timer_.stop();
     setTimerWithFlag(isVisible() && !isHovered_);
     update();
@@ -89,11 +91,10 @@ ZVCoverFlowView::Pose ZVCoverFlowView::restingPose(int index) const
     return pose;
 }
 
-ZVCoverFlowView::Pose ZVCoverFlowView::currentPose(int index) const
+ZVCoverFlowView::Pose ZVCoverFlowView::poseAt(int index, qreal share) const
 {
     const Pose& from = banners_[index].from;
     const Pose to = restingPose(index);
-    const qreal share = move_.value();
     return {QRectF(from.rect.topLeft() * (1 - share) + to.rect.topLeft() * share,
                    from.rect.size() * (1 - share) + to.rect.size() * share),
             std::lerp(from.veil, to.veil, share), std::lerp(from.depth, to.depth, share)};
@@ -121,15 +122,35 @@ void ZVCoverFlowView::select(int index)
         return;
     for (int i = 0; i < itemNumber(); ++i)
         banners_[i].from = currentPose(i);
+    update(dotRect(selectIndex_).toAlignedRect());
     selectIndex_ = wrapped(index);
+    update(dotRect(selectIndex_).toAlignedRect());
     // A banner out of reach is not drawn until it comes near again; keeping its sprites would let the carousel hold
     // four pictures of every banner it has ever shown.
     for (int i = 0; i < itemNumber(); ++i) {
         if (!isNear(i))
             banners_[i].sprites = {};
     }
+    // The new move starts where the banners are now, which a repaint already asked for shows.
     move_.jumpTo(0);
+    shownShare_ = 0;
     move_.moveTo(1, kMoveTime);
+}
+
+void ZVCoverFlowView::updateMovingBanners()
+{
+    // The page beside the banners, the dots outside them and the page's scroller over the right margin stay as they
+    // are.
+    QRegion moved;
+    const qreal share = move_.value();
+    for (int i = 0; i < itemNumber(); ++i) {
+        const QRectF before = poseAt(i, shownShare_).rect;
+        const QRectF now = poseAt(i, share).rect;
+        if (before != now)
+            moved += before.toAlignedRect().united(now.toAlignedRect());
+    }
+    shownShare_ = share;
+    update(moved);
 }
 
 void ZVCoverFlowView::setTimerWithFlag(bool running)
@@ -144,9 +165,13 @@ bool ZVCoverFlowView::event(QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type == QEvent::Enter || type == QEvent::Leave || type == QEvent::Show || type == QEvent::Hide) {
+        const bool wasHovered = isHovered_;
         isHovered_ = type == QEvent::Enter;
         setTimerWithFlag(isVisible() && !isHovered_ && type != QEvent::Hide);
-        update();
+        if (isHovered_ != wasHovered) {
+            update(arrowRect(-1));
+            update(arrowRect(1));
+        }
     }
     return QWidget::event(event);
 }
@@ -175,28 +200,29 @@ const ZVCoverFlowView::Sprite& ZVCoverFlowView::sprite(Banner& banner, bool isMi
 
 /// At rest a banner is a copy of its sprite, pixel for pixel. While it moves it is a sprite stretched without
 /// smoothing, which is not seen in the few frames of a move and keeps each of them cheap.
-void ZVCoverFlowView::paintBanner(QPainter& painter, Banner& banner, const Pose& pose)
+void ZVCoverFlowView::paintBanner(QPainter& painter, Banner& banner, const Pose& pose, const QRect& area)
 {
-    if (pose.rect.isEmpty())
+    const QRect frame = pose.rect.toRect();
+    const QRect part = frame & area;
+    if (part.isEmpty())
         return;
     const bool isMiddleSize = pose.rect.width() > (kMiddle.width() + kLeft.width()) / 2;
-    const QRect frame = pose.rect.toRect();
 
     if (pose.rect.size() == (isMiddleSize ? kMiddle : kLeft).size() && (pose.veil == 0 || pose.veil == kSideVeil)) {
         const Sprite& still = sprite(banner, isMiddleSize, pose.veil > 0, frame.size());
-        return paintInBands(painter, frame, [&] { painter.drawPixmap(frame.topLeft(), still.pixmap); });
+        return paintInBands(painter, part, [&] { painter.drawPixmap(frame.topLeft(), still.pixmap); });
     }
     // Only a banner on its way to or from the middle is veiled in part.
     const bool isPartlyVeiled = pose.veil > 0 && pose.veil != kSideVeil;
     const Sprite& moving = sprite(banner, isMiddleSize, pose.veil == kSideVeil, std::nullopt);
-    paintInBands(painter, frame, [&] {
+    paintInBands(painter, part, [&] {
         painter.drawPixmap(frame, moving.pixmap);
         if (isPartlyVeiled)
             paintRoundedBox(painter, frame, kBannerRadius, theme::withAlpha(Qt::black, pose.veil));
     });
 }
 
-void ZVCoverFlowView::paintBanners(QPainter& painter)
+void ZVCoverFlowView::paintBanners(QPainter& painter, const QRegion& area)
 {
     std::vector<std::pair<Pose, Banner*>> layers;
     for (int i = 0; i < itemNumber(); ++i) {
@@ -207,34 +233,58 @@ void ZVCoverFlowView::paintBanners(QPainter& painter)
     }
     std::ranges::stable_sort(layers, {}, [](const auto& layer) { return layer.first.depth; });
 
-    // Only the page between the banners is filled: the carousel turns all day.
-    QRegion gaps = rect();
-    for (const auto& layer : layers)
-        gaps -= layer.first.rect.toRect().adjusted(1, kBannerRadius, -1, -kBannerRadius);
-    for (const QRect& gap : gaps)
+    // A banner is opaque but for its rounded corners. Each is painted only where no banner in front of it covers it,
+    // and the page only between them: the carousel turns all day.
+    const auto solid = [](const QRectF& rect) {
+        const QRect box = rect.toRect();
+        return QRegion(box.adjusted(1, kBannerRadius, -1, -kBannerRadius)) +
+               QRegion(box.adjusted(kBannerRadius, 1, -kBannerRadius, -1));
+    };
+    QRegion covered;
+    std::vector<QRegion> shown(layers.size());
+    for (std::size_t i = layers.size(); i-- > 0;) {
+        const QRectF& rect = layers[i].first.rect;
+        if (rect.isEmpty())
+            continue;
+        shown[i] = (area & rect.toAlignedRect()) - covered;
+        covered += solid(rect);
+    }
+    for (const QRect& gap : area - covered)
         paintInBands(painter, gap, [&] { painter.fillRect(gap, theme::kPage); });
 
-    for (const auto& [pose, banner] : layers)
-        paintBanner(painter, *banner, pose);
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        for (const QRect& part : shown[i])
+            paintBanner(painter, *layers[i].second, layers[i].first, part);
+    }
 }
 
-void ZVCoverFlowView::paintEvent(QPaintEvent*)
+void ZVCoverFlowView::paintEvent(QPaintEvent* event)
 {
+    const QRegion& area = event->region();
     QPainter painter(this);
-    paintBanners(painter);
-    for (int i = 0; i < itemNumber(); ++i)
-        paintPill(painter, dotRect(i), i == selectIndex_ ? theme::kAccent : theme::withAlpha(Qt::white, 0.7));
+    paintBanners(painter, area);
+    for (int i = 0; i < itemNumber(); ++i) {
+        if (area.intersects(dotRect(i).toAlignedRect()))
+            paintPill(painter, dotRect(i), i == selectIndex_ ? theme::kAccent : theme::withAlpha(Qt::white, 0.7));
+    }
     if (isHovered_ && itemNumber() > 1)
-        paintArrows(painter);
+        paintArrows(painter, area);
 }
 
-void ZVCoverFlowView::paintArrows(QPainter& painter) const
+QRect ZVCoverFlowView::arrowRect(int direction) const
 {
-    const QRectF middle = bannerRect(selectIndex_);
     const qreal reach = (kContainerSize.width() - kArrowSide) / 2.0 - theme::kPageMargin / 2.0;
+    QRectF arrow(0, 0, kArrowSide, kArrowSide);
+    arrow.moveCenter(bannerRect(selectIndex_).center() + QPointF(direction * reach, 0));
+    return arrow.toAlignedRect();
+}
+
+void ZVCoverFlowView::paintArrows(QPainter& painter, const QRegion& area) const
+{
     for (const int direction : {-1, 1}) {
-        QRectF arrow(0, 0, kArrowSide, kArrowSide);
-        arrow.moveCenter(middle.center() + QPointF(direction * reach, 0));
+        const QRect arrow = arrowRect(direction);
+        if (!area.intersects(arrow))
+            continue;
         paintPill(painter, arrow, theme::kVeil);
         paintImageCentred(painter, arrow, direction < 0 ? "previous_page_hover" : "next_page_hover");
     }

@@ -65,20 +65,28 @@ private:
     /// In view, or next to come into it.
     [[nodiscard]] bool isNear(int index) const;
     [[nodiscard]] Pose restingPose(int index) const;
-    [[nodiscard]] Pose currentPose(int index) const;
+    /// Where a banner is when `share` of the move is done.
+    [[nodiscard]] Pose poseAt(int index, qreal share) const;
+    [[nodiscard]] Pose currentPose(int index) const { return poseAt(index, move_.value()); }
     void select(int index);
+    /// Repaints where the banners were at the last frame and where they are now, and nothing else.
+    void updateMovingBanners();
+    [[nodiscard]] QRect arrowRect(int direction) const;
     void setTimerWithFlag(bool running);
-    void paintBanners(QPainter& painter);
+    void paintBanners(QPainter& painter, const QRegion& area);
     /// A banner at rest lies on whole pixels, so the left banner is a pixel wider than the right one; while a banner
     /// moves, a sprite of either width will do.
     const Sprite& sprite(Banner& banner, bool isMiddleSize, bool isVeiled, std::optional<QSize> size);
-    void paintBanner(QPainter& painter, Banner& banner, const Pose& pose);
-    void paintArrows(QPainter& painter) const;
+    /// Paints the banner where it lies within `area`.
+    void paintBanner(QPainter& painter, Banner& banner, const Pose& pose, const QRect& area);
+    void paintArrows(QPainter& painter, const QRegion& area) const;
 
     std::vector<Banner> banners_;
     int selectIndex_ = 0;
     bool isHovered_ = false;
     zv::Glide move_;
+    /// How far the move had come when the banners were last asked to be repainted.
+    qreal shownShare_ = 1;
     zv::Timer timer_;
 };
 

@@ -39,12 +39,15 @@ void ZVSlider::updateLocation(int position)
 
 void ZVSlider::moveKnob(float value)
 {
-    const auto devicePosition = [this] { return (knobCentre() * devicePixelRatio()).toPoint(); };
-    const QPoint before = devicePosition();
+    const QPointF before = knobCentre();
     currentValue_ = std::isnan(value) ? 0 : std::clamp(value, 0.0F, 1.0F);
-    // The play position arrives ten times a second, and mostly moves the knob by less than a pixel.
-    if (devicePosition() != before)
-        update();
+    const QPointF after = knobCentre();
+    // The play position arrives ten times a second, and mostly moves the knob by less than a pixel; when it does
+    // move, only the stretch that it swept is repainted: the end of the filled part and the knob with its shadow.
+    if ((before * devicePixelRatio()).toPoint() == (after * devicePixelRatio()).toPoint())
+        return;
+    const qreal reach = sliderRadius_ + 2;
+    update(QRectF(before, after).normalized().adjusted(-reach, -reach, reach, reach).toAlignedRect() & rect());
 }
 
 void ZVSlider::setAutoHidden(bool autoHidden)

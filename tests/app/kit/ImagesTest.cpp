@@ -127,6 +127,31 @@ TEST_F(Carousel, ClicksGoToTheBannerThatIsDrawnThere)
     EXPECT_EQ(details[0][0], 3);
 }
 
+TEST_F(Carousel, RepaintsOnlyWhatMovesAndLeavesNoTrail)
+{
+    test::settle();
+    Repaints repaints(carousel);
+    clock.advance(2400ms);
+    test::settle();
+    EXPECT_TRUE(repaints.region.isEmpty()); // at rest
+
+    for (const auto step : {2500ms - 2400ms + 120ms, 40ms, 40ms, 400ms}) {
+        clock.advance(step);
+        test::settle();
+        EXPECT_TRUE(isShownAsPainted(carousel, &repaints)) << "in the middle of the move and at its end";
+    }
+    EXPECT_EQ(carousel.selectIndex(), 1);
+    const QRect banners(20, 20, 770, 200); // not the page around them, where the page's scroller lies
+    EXPECT_GT(repaints.pixels(), 0);
+    EXPECT_TRUE((repaints.region - banners).isEmpty());
+
+    repaints.region = {};
+    pointer::moveTo(carousel, QPoint(405, 60));
+    test::settle();
+    EXPECT_GT(repaints.pixels(), 0); // the arrows, and nothing else
+    EXPECT_LE(repaints.pixels(), 2 * 30 * 30);
+}
+
 TEST_F(Carousel, ShowsEachBannerAsItArrivesAndVeilsTheSidesAtRestAndInAMove)
 {
     QImage picture(52, 20, QImage::Format_RGB32);

@@ -6,6 +6,8 @@
 #include "tests/support/Pointer.h"
 #include "tests/support/Wait.h"
 
+#include <QPaintEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <gmock/gmock.h>
 
@@ -56,6 +58,40 @@ protected:
     void moveAway() { pointer::moveTo(window, kFarCorner); }
 
     static QColor colourAt(QWidget& widget, QPoint point) { return widget.grab().toImage().pixelColor(point); }
+
+    /// Gathers where a widget is repainted, leaving out the full repaints that `isShownAsPainted` asks for.
+    struct Repaints : QObject {
+        explicit Repaints(QWidget& widget) { widget.installEventFilter(this); }
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && !isGrabbing)
+                region += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+        [[nodiscard]] int pixels() const
+        {
+            int count = 0;
+            for (const QRect& rect : region)
+                count += rect.width() * rect.height();
+            return count;
+        }
+        QRegion region;
+        bool isGrabbing = false;
+    };
+
+    /// Whether the window shows the widget as a full repaint of it would: a repaint of less has left no trail.
+    bool isShownAsPainted(QWidget& widget, Repaints* repaints = nullptr)
+    {
+        const QRect frame(widget.mapTo(&window, QPoint()), widget.size());
+        const QImage shown =
+            widget.screen()->grabWindow(window.winId(), frame.x(), frame.y(), frame.width(), frame.height()).toImage();
+        if (repaints)
+            repaints->isGrabbing = true;
+        const QImage painted = widget.grab().toImage();
+        if (repaints)
+            repaints->isGrabbing = false;
+        return shown.convertToFormat(QImage::Format_RGB32) == painted.convertToFormat(QImage::Format_RGB32);
+    }
 
     test::ManualClock clock;
     Window window;

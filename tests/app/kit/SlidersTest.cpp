@@ -53,6 +53,31 @@ TEST_F(Sliders, AnUprightSliderFillsFromTheBottom)
     EXPECT_EQ(colourAt(slider, {8, 12}), zv::theme::kSelection);
 }
 
+TEST_F(Sliders, APositionRepaintsOnlyTheStretchThatTheKnobSwept)
+{
+    for (const bool hidesKnob : {true, false}) {
+        auto& slider = place(new ZVSlider, {10, 10, 388, 18});
+        slider.setSliderRadius(7);
+        slider.setAutoHidden(hidesKnob);
+        slider.updatFloatValue(0.25F);
+        test::settle();
+        Repaints repaints(slider);
+        slider.updatFloatValue(0.2501F); // less than a pixel
+        test::settle();
+        EXPECT_TRUE(repaints.region.isEmpty());
+
+        const qreal from = slider.knobCentre().x();
+        slider.updatFloatValue(0.26F);
+        test::settle();
+        const QRect swept = repaints.region.boundingRect();
+        EXPECT_TRUE(isShownAsPainted(slider, &repaints)) << hidesKnob;
+        EXPECT_LE(swept.left(), from - 7);
+        EXPECT_GE(swept.right(), slider.knobCentre().x() + 7);
+        EXPECT_LT(swept.width(), 30) << hidesKnob;
+        delete &slider;
+    }
+}
+
 TEST_F(Sliders, AHidingKnobStaysUntilTheDragEnds)
 {
     auto& slider = place(new ZVSlider, {10, 10, 200, 16});
