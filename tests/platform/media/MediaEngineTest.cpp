@@ -1,3 +1,5 @@
+#include "platform/Module.h"
+#include "platform/media/LeanEngine.h"
 #include "platform/media/MediaEngineLoader.h"
 
 #include "tests/support/Desktop.h"
@@ -71,6 +73,34 @@ TEST_F(MediaEngineTest, PlaysAndSeeksEachFormatFromFileAndStream)
             EXPECT_THAT(engine.position(), testing::AllOf(testing::Gt(22500ms), testing::Lt(28s)));
         }
     }
+}
+
+TEST_F(MediaEngineTest, OnlyWhatTheSmallDecodersCannotPlayLoadsTheLargerEngine)
+{
+    int made = 0;
+    zv::LeanEngine lean([&] {
+        ++made;
+        auto* create = zv::loadModule<zv::MediaEngineFactory>("media-engine", "zevaCreateMediaEngine");
+        return std::unique_ptr<zv::MediaEngine>(create ? create() : nullptr);
+    });
+    const auto play = [&](const MediaAddress& address, int pitch) {
+        SCOPED_TRACE(address.text.toStdString());
+        QList<Kind> heard;
+        lean.open(address, 0ms, false, [&](const zv::MediaMessage& message) { heard.append(message.kind); });
+        EXPECT_TRUE(speakers.hear(pitch));
+        EXPECT_TRUE(waitUntil([&] { return heard.contains(Kind::Prepared); }));
+        EXPECT_FALSE(heard.contains(Kind::Error));
+    };
+    play(MediaAddress::file(tunes.make("tune.mp3", 700)), 700);
+    play(MediaAddress::stream(tunes.url("tune.mp3")), 700);
+    EXPECT_EQ(lean.format().codec, "mp3");
+    EXPECT_EQ(made, 0);
+
+    play(MediaAddress::file(tunes.make("tune.flac", 900)), 900);
+    EXPECT_EQ(made, 1);
+    lean.setRate(1.25);
+    play(MediaAddress::file(tunes.make("other.mp3", 1100)), 1100);
+    EXPECT_EQ(made, 1);
 }
 
 TEST_F(MediaEngineTest, VolumeAndStartPositionHoldFromTheFirstSample)
