@@ -3,8 +3,32 @@
 #include "platform/session/InstanceLock.h"
 #include "platform/session/QuitSignals.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+/// The client runs for days with a dozen threads that each allocate a little, and decodes pictures of a few hundred
+/// kilobytes each off the main thread. By default every thread that allocates gets a heap of its own, and a freed
+/// picture raises the size above which blocks come straight from the system, so that later pictures stay in those
+/// heaps, which seldom shrink. Two heaps are plenty for threads that mostly wait, and every block of a picture's size
+/// goes back to the system when it is freed. Measured on the home page: 1.3 MB less idle, 2.8 MB less playing.
+void tuneMemory()
+{
+#ifdef __GLIBC__
+    constexpr int kHeaps = 2;
+    constexpr int kLargestHeapBlock = 128 << 10;
+    mallopt(M_ARENA_MAX, kHeaps);
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+#endif
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    tuneMemory();
     const zv::InstanceLock lock;
     if (lock.isAnotherInstanceRunning())
         return 0;
