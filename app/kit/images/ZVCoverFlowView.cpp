@@ -126,7 +126,7 @@ void ZVCoverFlowView::select(int index)
     selectIndex_ = wrapped(index);
     update(dotRect(selectIndex_).toAlignedRect());
     // A banner out of reach is not drawn until it comes near again; keeping its sprites would let the carousel hold
-    // four pictures of every banner it has ever shown.
+    // two pictures of every banner it has ever shown.
     for (int i = 0; i < itemNumber(); ++i) {
         if (!isNear(i))
             banners_[i].sprites = {};
@@ -176,45 +176,46 @@ bool ZVCoverFlowView::event(QEvent* event)
     return QWidget::event(event);
 }
 
-const ZVCoverFlowView::Sprite& ZVCoverFlowView::sprite(Banner& banner, bool isMiddleSize, bool isVeiled,
-                                                       std::optional<QSize> size)
+const ZVCoverFlowView::Sprite& ZVCoverFlowView::sprite(Banner& banner, bool isMiddle, std::optional<QSize> size)
 {
     const qreal ratio = devicePixelRatio();
-    Sprite& sprite = banner.sprites[(isMiddleSize ? 0 : 2) + (isVeiled ? 1 : 0)];
+    Sprite& sprite = banner.sprites[isMiddle ? 0 : 1];
     if (!sprite.pixmap.isNull() && (!size || *size == sprite.size) && sprite.pixmap.devicePixelRatio() == ratio &&
         sprite.source == banner.picture->cacheKey())
         return sprite;
 
-    sprite.size = size.value_or((isMiddleSize ? kMiddle : kLeft).toRect().size());
+    sprite.size = size.value_or((isMiddle ? kMiddle : kLeft).toRect().size());
     sprite.pixmap = QPixmap(sprite.size * ratio);
     sprite.pixmap.setDevicePixelRatio(ratio);
     sprite.pixmap.fill(Qt::transparent);
     QPainter painter(&sprite.pixmap);
     const QRect frame(QPoint(), sprite.size);
     banner.picture->paint(painter, frame, kBannerRadius);
-    if (isVeiled)
+    if (!isMiddle)
         paintRoundedBox(painter, frame, kBannerRadius, theme::withAlpha(Qt::black, kSideVeil));
     sprite.source = banner.picture->cacheKey();
     return sprite;
 }
 
 /// At rest a banner is a copy of its sprite, pixel for pixel. While it moves it is a sprite stretched without
-/// smoothing, which is not seen in the few frames of a move and keeps each of them cheap.
+/// smoothing, which is not seen in the few frames of a move and keeps each of them cheap: the side's while it stays
+/// veiled, else the middle's under as much of the veil as it has. So each banner keeps two sprites, not one for each
+/// size and veil.
 void ZVCoverFlowView::paintBanner(QPainter& painter, Banner& banner, const Pose& pose, const QRect& area)
 {
     const QRect frame = pose.rect.toRect();
     const QRect part = frame & area;
     if (part.isEmpty())
         return;
-    const bool isMiddleSize = pose.rect.width() > (kMiddle.width() + kLeft.width()) / 2;
+    const bool isSideVeiled = pose.veil == kSideVeil;
 
-    if (pose.rect.size() == (isMiddleSize ? kMiddle : kLeft).size() && (pose.veil == 0 || pose.veil == kSideVeil)) {
-        const Sprite& still = sprite(banner, isMiddleSize, pose.veil > 0, frame.size());
+    if (pose.rect.size() == (isSideVeiled ? kLeft : kMiddle).size() && (pose.veil == 0 || isSideVeiled)) {
+        const Sprite& still = sprite(banner, !isSideVeiled, frame.size());
         return paintInBands(painter, part, [&] { painter.drawPixmap(frame.topLeft(), still.pixmap); });
     }
     // Only a banner on its way to or from the middle is veiled in part.
-    const bool isPartlyVeiled = pose.veil > 0 && pose.veil != kSideVeil;
-    const Sprite& moving = sprite(banner, isMiddleSize, pose.veil == kSideVeil, std::nullopt);
+    const bool isPartlyVeiled = pose.veil > 0 && !isSideVeiled;
+    const Sprite& moving = sprite(banner, !isSideVeiled, std::nullopt);
     paintInBands(painter, part, [&] {
         painter.drawPixmap(frame, moving.pixmap);
         if (isPartlyVeiled)

@@ -49,7 +49,8 @@ private:
         qreal veil = 0;
         qreal depth = 0; ///< greater is nearer
     };
-    /// A banner painted once at one of its two resting sizes, clear or veiled, with its rounded corners.
+    /// A banner painted once at one of its two resting sizes, with its rounded corners: clear in the middle, veiled at
+    /// the side.
     struct Sprite {
         QPixmap pixmap;
         QSize size;
@@ -58,7 +59,7 @@ private:
     struct Banner {
         std::unique_ptr<zv::RemotePicture> picture;
         Pose from;
-        std::array<Sprite, 4> sprites; ///< middle and side size, each clear and veiled
+        std::array<Sprite, 2> sprites; ///< the middle's and the side's
     };
 
     [[nodiscard]] int wrapped(int index) const;
@@ -76,7 +77,7 @@ private:
     void paintBanners(QPainter& painter, const QRegion& area);
     /// A banner at rest lies on whole pixels, so the left banner is a pixel wider than the right one; while a banner
     /// moves, a sprite of either width will do.
-    const Sprite& sprite(Banner& banner, bool isMiddleSize, bool isVeiled, std::optional<QSize> size);
+    const Sprite& sprite(Banner& banner, bool isMiddle, std::optional<QSize> size);
     /// Paints the banner where it lies within `area`.
     void paintBanner(QPainter& painter, Banner& banner, const Pose& pose, const QRect& area);
     void paintArrows(QPainter& painter, const QRegion& area) const;
