@@ -44,6 +44,23 @@ QString withoutQueries(QString text)
 
 void RXQFFMoviePlayerController::playFromURL(const zv::MediaAddress& address, double lastSeek)
 {
+    if (prepared_ && prepared_->address == address && prepared_->lastSeek == lastSeek) {
+        const bool prepared = prepared_->prepared;
+        prepared_.reset();
+        url_ = address;
+        lastSeekInterval_ = lastSeek;
+        engine_->setPaused(!shouldAutoplay_);
+        // What the engine said of the song while it was out of sight, now that it is the controller's.
+        if (prepared) {
+            zv::postToMain(this, song_.also([this] {
+                postEvent({Kind::Prepared});
+                postEvent({Kind::AudioRenderingStart});
+            }));
+        }
+        watchSilence();
+        return;
+    }
+    dropPreparation();
     shutdown();
     url_ = address;
     lastSeekInterval_ = lastSeek;
@@ -60,6 +77,49 @@ void RXQFFMoviePlayerController::playFromURL(const zv::MediaAddress& address, do
     watchSilence();
 }
 
+void RXQFFMoviePlayerController::prepareFromURL(const zv::MediaAddress& address, double lastSeek)
+{
+    if (url_ || prepared_)
+        return;
+    engine_ = loader_.engine();
+    if (!engine_)
+        return;
+    prepared_ = Preparation{.address = address, .lastSeek = lastSeek};
+    applyVolume();
+    engine_->open(address, fromSeconds(lastSeek), true, song_.only([this](const zv::MediaMessage& message) {
+        if (prepared_)
+            onPreparationEvent(message);
+        else
+            postEvent(message);
+    }));
+}
+
+void RXQFFMoviePlayerController::onPreparationEvent(const zv::MediaMessage& message)
+{
+    switch (message.kind) {
+    case Kind::Prepared:
+        prepared_->prepared = true;
+        break;
+    case Kind::Error:
+    case Kind::Completed:
+        // Playing it will fetch it anew, as if it had never been prepared.
+        qCDebug(zv::trace).noquote() << "the prepared song is given up:" << withoutQueries(message.text);
+        dropPreparation();
+        break;
+    default:
+        break;
+    }
+}
+
+void RXQFFMoviePlayerController::dropPreparation()
+{
+    if (!prepared_)
+        return;
+    prepared_.reset();
+    song_.cancel();
+    engine_->close();
+}
+
 void RXQFFMoviePlayerController::shutdown()
 {
     stop();
@@ -68,9 +128,12 @@ void RXQFFMoviePlayerController::shutdown()
 
 void RXQFFMoviePlayerController::stop()
 {
-    song_.cancel();
-    if (engine_)
-        engine_->close();
+    // A prepared song is not the controller's to end.
+    if (!prepared_) {
+        song_.cancel();
+        if (engine_)
+            engine_->close();
+    }
     isPreparedToPlay_ = seeking_ = false;
     bufferingProgress_ = 0;
     // Whoever shows that the song is buffering must hear that it no longer is.
@@ -87,7 +150,7 @@ bool RXQFFMoviePlayerController::isPlaying() const
 
 RXQFFMoviePlayerController::PlaybackState RXQFFMoviePlayerController::playbackState() const
 {
-    switch (engine_ ? engine_->state() : EngineState::Idle) {
+    switch (song() ? song()->state() : EngineState::Idle) {
     case EngineState::Preparing:
     case EngineState::Paused:
         return PlaybackState::Paused;
@@ -100,17 +163,17 @@ RXQFFMoviePlayerController::PlaybackState RXQFFMoviePlayerController::playbackSt
 
 double RXQFFMoviePlayerController::duration() const
 {
-    return engine_ ? toSeconds(engine_->duration()) : 0;
+    return song() ? toSeconds(song()->duration()) : 0;
 }
 
 double RXQFFMoviePlayerController::playableDuration() const
 {
-    return engine_ ? toSeconds(engine_->position() + engine_->bufferedAhead()) : 0;
+    return song() ? toSeconds(song()->position() + song()->bufferedAhead()) : 0;
 }
 
 double RXQFFMoviePlayerController::currentPlaybackTime() const
 {
-    return engine_ ? toSeconds(engine_->position()) : 0;
+    return song() ? toSeconds(song()->position()) : 0;
 }
 
 void RXQFFMoviePlayerController::setCurrentPlaybackTime(double time)
@@ -124,7 +187,7 @@ void RXQFFMoviePlayerController::setCurrentPlaybackTime(double time)
 
 RXQFFMoviePlayerController::FormatType RXQFFMoviePlayerController::playFormatType() const
 {
-    const zv::MediaFormat format = engine_ ? engine_->format() : zv::MediaFormat();
+    const zv::MediaFormat format = song() ? song()->format() : zv::MediaFormat();
     if (format.codec == u"ape")
         return FormatType::Lossless;
     const qint64 kilobits = format.bitRate / 1000;
@@ -242,7 +305,7 @@ void RXQFFMoviePlayerController::setLoadState(LoadState state)
 
 void RXQFFMoviePlayerController::watchSilence()
 {
-    const EngineState state = engine_ ? engine_->state() : EngineState::Idle;
+    const EngineState state = song() ? song()->state() : EngineState::Idle;
     const bool shouldSound = (state == EngineState::Preparing || state == EngineState::Playing) && !engine_->isPaused();
     if (!shouldSound || (isPreparedToPlay_ && loadState_ != LoadState::Stalled)) {
         silence_.stop();

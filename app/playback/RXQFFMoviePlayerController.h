@@ -38,8 +38,17 @@ public:
     /// tenth of a second: start-up calls this once the window has been painted.
     void initialize() { loader_.preload(); }
 
-    /// Shuts the open song down and starts `address`. Volume and start position hold from the first sample.
+    /// Shuts the open song down and starts `address`. Volume and start position hold from the first sample. When
+    /// `address` was prepared at `lastSeek`, the prepared song is simply let go on.
     void playFromURL(const zv::MediaAddress& address, double lastSeek);
+    /// Opens `address` at `lastSeek` paused and out of sight, for a `playFromURL` that is likely to follow: until
+    /// then the controller has no song, tells nothing of this one, and keeps it through `stop` and `shutdown`. Only
+    /// when nothing is open; a song that fails meanwhile is dropped without a word.
+    void prepareFromURL(const zv::MediaAddress& address, double lastSeek);
+    /// Whether a prepared song is there for `playFromURL` to go on with.
+    [[nodiscard]] bool holdsPreparation() const { return prepared_.has_value(); }
+    /// Lets go of the prepared song and the sound device that it holds.
+    void dropPreparation();
     /// Lets go of the song and the sound device, and forgets the address.
     void shutdown();
     void play() { setPaused(false); }
@@ -100,6 +109,16 @@ Q_SIGNALS:
     void firstAudioFrameRendered();
 
 private:
+    /// A song opened in advance. Its engine messages are kept from everyone until it is played.
+    struct Preparation {
+        zv::MediaAddress address;
+        double lastSeek = 0;
+        bool prepared = false; ///< The engine reported it prepared.
+    };
+
+    /// The engine while it holds a song of the controller's own, and not one that was only prepared.
+    [[nodiscard]] zv::MediaEngine* song() const { return prepared_ ? nullptr : engine_; }
+    void onPreparationEvent(const zv::MediaMessage& message);
     void setPaused(bool paused);
     void applyVolume();
     void postEvent(const zv::MediaMessage& message);
@@ -111,6 +130,7 @@ private:
     zv::MediaEngine* engine_ = nullptr; ///< Null before the first song, and when the engine cannot be loaded.
     std::optional<zv::MediaAddress> url_;
     zv::Latest song_;
+    std::optional<Preparation> prepared_;
     zv::Timer silence_;
     double lastSeekInterval_ = 0;
     double playbackRate_ = 1;

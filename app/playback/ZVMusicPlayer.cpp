@@ -21,6 +21,8 @@ using namespace std::chrono_literals;
 constexpr auto kTick = 100ms;
 constexpr double kSeekThreshold = 2.0;
 constexpr int kMaxSkips = 5;
+/// A play address of the service is good for a while only; a prepared one older than this is asked for again.
+constexpr auto kPreparedAddressLife = std::chrono::minutes(5);
 
 ZVPlayList& queue()
 {
@@ -131,7 +133,7 @@ void ZVMusicPlayer::pausePlayback()
 
 void ZVMusicPlayer::playWithOnlineItem(const OnlineMediaItemPtr& song)
 {
-    forgetSong();
+    forgetSong(song && isPrepared(*song));
     if (!song || !bFirstPlayLastIndex_ || !holds(*song)) {
         bFirstPlayLastIndex_ = false;
         clearTimes();
@@ -164,6 +166,52 @@ bool ZVMusicPlayer::startSong(const OnlineMediaItemPtr& song)
         Q_EMIT playCounted();
     }
     return true;
+}
+
+void ZVMusicPlayer::prepareCurrentSong()
+{
+    const OnlineMediaItemPtr song = queue().currentMediaItem();
+    if (!song || !bFirstPlayLastIndex_ || !holds(*song) || url() || awaitsAddress_ || preparation_ ||
+        isChangeMusicQuality_ || playListType_ == PlayListType::Radio)
+        return;
+    const Preparation preparation{.songId = song->persistentId(), .quality = audioQuality_};
+    if (song->mediaType() == MediaType::ITunes) {
+        preparation_ = preparation;
+        prepareFromURL(zv::MediaAddress::file(song->source()), currentTime_);
+    } else if (const auto path = PlaybackHooks::shared().downloadedPath(song->persistentId())) {
+        if (QFileInfo::exists(*path)) {
+            preparation_ = preparation;
+            prepareFromURL(zv::MediaAddress::file(*path), currentTime_);
+        }
+    } else if (zv::Reachability::instance().isReachable()) {
+        preparation_ = preparation;
+        initialize();
+        const auto arrive = [this](const QString& address) {
+            if (address.isEmpty())
+                return forgetPreparation();
+            preparation_->stream = zv::MediaAddress::stream(address);
+            preparation_->streamSince = zv::Clock::steady();
+            prepareFromURL(*preparation_->stream, currentTime_);
+        };
+        OnlineDataSource::instance().getOnlineItemDownloadUrl(*song, SongRequestType::Play, audioQuality_,
+                                                              {this, preparationRequest_.only(arrive)});
+    }
+}
+
+/// Whether the song would start just as it was prepared: at its restored position, at the same quality, and from an
+/// address that is still good.
+bool ZVMusicPlayer::isPrepared(const OnlineMediaItemInfo& song) const
+{
+    return preparation_ && holdsPreparation() && preparation_->songId == song.persistentId() && bFirstPlayLastIndex_ &&
+           holds(song) && preparation_->quality == audioQuality_ &&
+           (!preparation_->stream || zv::Clock::steady() - preparation_->streamSince < kPreparedAddressLife);
+}
+
+void ZVMusicPlayer::forgetPreparation()
+{
+    preparationRequest_.cancel();
+    preparation_.reset();
+    dropPreparation();
 }
 
 void ZVMusicPlayer::playItemRadio(const OnlineMediaItemPtr& song)
@@ -205,8 +253,10 @@ void ZVMusicPlayer::seekItemPositionWith(double fraction)
 }
 
 /// Lets go of the song's sound, and of an address that is still on its way.
-void ZVMusicPlayer::unload()
+void ZVMusicPlayer::unload(bool keepPreparation)
 {
+    if (!keepPreparation)
+        forgetPreparation();
     addressRequest_.cancel();
     awaitsAddress_ = false;
     shutdown();
@@ -216,9 +266,9 @@ void ZVMusicPlayer::unload()
         setSongLrcState(LyricState::None);
 }
 
-void ZVMusicPlayer::forgetSong()
+void ZVMusicPlayer::forgetSong(bool keepPreparation)
 {
-    unload();
+    unload(keepPreparation);
     picAndLrcRequest_.cancel();
     isChangeMusicQuality_ = false;
     setPlaySongLrc({});
@@ -231,6 +281,11 @@ bool ZVMusicPlayer::streamSong(const OnlineMediaItemInfo& song, SongRequestType 
         unload();
         zv::notifications::post(kNetWorkDisconnected);
         return false;
+    }
+    if (type == SongRequestType::Play && preparation_ && preparation_->stream) {
+        const zv::MediaAddress address = *std::exchange(preparation_, std::nullopt)->stream;
+        playAddress(address, song.persistentId());
+        return true;
     }
     initialize();
     awaitsAddress_ = true;
@@ -250,6 +305,9 @@ bool ZVMusicPlayer::streamSong(const OnlineMediaItemInfo& song, SongRequestType 
 void ZVMusicPlayer::playAddress(const zv::MediaAddress& address, qint64 songId)
 {
     bFirstPlayLastIndex_ = isChangeMusicQuality_ = false;
+    // The controller goes on with a prepared song of this address, and lets any other go.
+    preparationRequest_.cancel();
+    preparation_.reset();
     playResID_ = idText(songId);
     playFromURL(address, currentTime_);
     setBIsPlaying(true);

@@ -3,6 +3,7 @@
 #include "app/playback/PlayMode.h"
 #include "app/playback/RXQFFMoviePlayerController.h"
 #include "catalogue/items/OnlineMediaItemInfo.h"
+#include "platform/Clock.h"
 #include "platform/Latest.h"
 #include "platform/Shared.h"
 #include "platform/Timer.h"
@@ -33,6 +34,9 @@ public:
     void pausePlayback();
     /// Starts a song from its beginning, or stops when there is none.
     void playWithOnlineItem(const OnlineMediaItemPtr& song);
+    /// Opens the song restored at launch, paused where it was left, so that the first play need only let it sound.
+    /// Nothing that starting a song does happens here: it is neither counted nor announced, and stays not playing.
+    void prepareCurrentSong();
     /// Streams a station's song, without the lyric, picture and counting that come with `playWithOnlineItem`.
     void playItemRadio(const OnlineMediaItemPtr& song);
     /// Goes on with the current song at `audioQuality`: at once when it plays or `forced`, else at the next play.
@@ -92,9 +96,20 @@ Q_SIGNALS:
     void playCounted();
 
 private:
+    /// What `prepareCurrentSong` opened.
+    struct Preparation {
+        qint64 songId = 0;
+        AudioQuality quality = AudioQuality::None;
+        std::optional<zv::MediaAddress> stream; ///< The address that the service gave, once it has come.
+        zv::Clock::Duration streamSince{};      ///< When it came.
+    };
+
     void step(bool backwards, bool forced);
-    void unload();
-    void forgetSong();
+    /// `keepPreparation`: the song that comes next is the prepared one.
+    void unload(bool keepPreparation = false);
+    void forgetSong(bool keepPreparation = false);
+    [[nodiscard]] bool isPrepared(const OnlineMediaItemInfo& song) const;
+    void forgetPreparation();
     bool startSong(const OnlineMediaItemPtr& song);
     bool streamSong(const OnlineMediaItemInfo& song, SongRequestType type);
     void playAddress(const zv::MediaAddress& address, qint64 songId);
@@ -129,6 +144,8 @@ private:
     QString playSongPic_;
     QString playSongLrc_;
     QString playResID_;
+    std::optional<Preparation> preparation_;
+    zv::Latest preparationRequest_;
     zv::Latest addressRequest_;
     zv::Latest picAndLrcRequest_;
     zv::Timer timer_;

@@ -97,6 +97,7 @@ void AppDelegate::windowDidAppear()
 {
     auto& player = ZVMusicPlayer::sharedZVMusicPlayer();
     player.initialize();
+    player.prepareCurrentSong();
     connect(new zv::SleepMonitor(this), &zv::SleepMonitor::willSleep, &player, &ZVMusicPlayer::pausePlayback);
     statusItem_ = std::make_unique<StatusItem>(*mainWindowController_);
 

@@ -27,6 +27,28 @@ protected:
         player().seekItemPositionWith(seconds / player().totalTime());
     }
 
+    /// Quits with song 100002 of the service at 31 s, and restores it as launch does. Its tune starts at 2000 Hz.
+    void restoreTheSecondSongAt31()
+    {
+        offerTune("rid=100002", "second.mp3", 2000);
+        const OnlineMediaItemList songs{song(100001), song(100002)};
+        ZVXKDBManager::sharedZVXKDBManager().replaceValueDB(songs);
+        queue().setListArrayWithArray(songs);
+        player().playItemIndex(1, false);
+        seekTo(31);
+        zv::savePlaybackSession();
+        restartClient();
+        zv::restorePlaybackSession();
+        service.clearRequests();
+    }
+
+    static void prepare()
+    {
+        player().initialize();
+        player().prepareCurrentSong();
+        ASSERT_TRUE(waitUntil([] { return player().holdsPreparation(); }));
+    }
+
     static void playToTheEnd()
     {
         const Posted changes(ZVPlayMusicItemChange);
@@ -182,6 +204,65 @@ TEST_F(ZVMusicPlayerTest, ResumesWhereTheListenerQuitButOnlyOnce)
 
     player().playItemIndex(1, true);
     EXPECT_TRUE(speakers.hear(2000));
+}
+
+TEST_F(ZVMusicPlayerTest, TheRestoredSongIsPreparedSoThatPlayOnlyLetsItSound)
+{
+    restoreTheSecondSongAt31();
+    const QSignalSpy recent(&player(), &ZVMusicPlayer::recentSongPlayed);
+    const QSignalSpy counted(&player(), &ZVMusicPlayer::playCounted);
+    const QSignalSpy playing(&player(), &ZVMusicPlayer::bIsPlayingChanged);
+    const QSignalSpy lyrics(&player(), &ZVMusicPlayer::songLrcStateChanged);
+    const Posted changes(ZVPlayMusicItemChange);
+    prepare();
+    ASSERT_TRUE(speakers.hearSilence());
+    EXPECT_FALSE(player().url());
+    EXPECT_EQ(player().playbackState(), ZVMusicPlayer::PlaybackState::Stopped);
+    EXPECT_NEAR(player().currentTime(), 31, 1);
+    EXPECT_EQ(recent.count() + counted.count() + playing.count() + lyrics.count() + changes.count(), 0)
+        << "the song was started, not prepared";
+
+    player().playOrPause();
+    EXPECT_NEAR(speakers.firstSound().pitch, 2300, 20);
+    EXPECT_TRUE(player().bIsPlaying());
+    EXPECT_EQ(recent.count(), 1);
+    EXPECT_EQ(counted.count(), 1);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_FALSE(lyrics.isEmpty()) << "no lyric was asked for";
+    EXPECT_EQ(service.requests("convert_url2").size(), 1) << "the prepared address was not used";
+    ASSERT_TRUE(waitUntil([] { return player().totalTime() > 0 && player().currentTime() > 31; }));
+}
+
+TEST_F(ZVMusicPlayerTest, APreparationThatFailedOrGrewOldIsFetchedAnew)
+{
+    for (const bool fails : {true, false}) {
+        SCOPED_TRACE(fails ? "failed" : "grew old");
+        std::optional<ManualClock> clock;
+        restoreTheSecondSongAt31();
+        if (fails) {
+            // Oldest first: the gone address answers the first request only.
+            service.clearFaults();
+            service.addFault({.match = "rid=100002",
+                              .kind = Fault::Kind::Reply,
+                              .times = 1,
+                              .body = "url=" + tunes.url("gone.mp3").toUtf8()});
+            offerTune("rid=100002", "second.mp3", 2000);
+        } else {
+            clock.emplace();
+        }
+        prepare();
+        if (fails)
+            ASSERT_TRUE(waitUntil([] { return !player().holdsPreparation(); }));
+        else
+            clock->advance(6min);
+        ASSERT_TRUE(speakers.hearSilence());
+        EXPECT_FALSE(player().bIsPlaying());
+
+        player().playOrPause();
+        EXPECT_NEAR(speakers.firstSound().pitch, 2300, 20);
+        EXPECT_EQ(service.requests("convert_url2").size(), 2);
+        player().playWithOnlineItem(nullptr);
+    }
 }
 
 TEST_F(ZVMusicPlayerTest, SkipsBrokenSongsInTheDirectionOfTravel)
