@@ -21,8 +21,10 @@ constexpr int kContainerTop = 20;
 
 // Within the container.
 constexpr QRectF kMiddle{125, 0, 520, 200};
-constexpr QRectF kLeft{0, 15, 442.5, 170};
-constexpr QRectF kRight{327.5, 15, 442.5, 170};
+// The side banners lie on whole pixels and are as wide as each other, so that one picture of a banner serves at
+// either side: a banner that passes from the right to the left is not painted anew.
+constexpr QRectF kLeft{0, 15, 443, 170};
+constexpr QRectF kRight{327, 15, 443, 170};
 constexpr QRectF kAway{380, 100, 0, 0};
 
 constexpr qreal kSideVeil = 0.3;
@@ -176,20 +178,20 @@ bool ZVCoverFlowView::event(QEvent* event)
     return QWidget::event(event);
 }
 
-const ZVCoverFlowView::Sprite& ZVCoverFlowView::sprite(Banner& banner, bool isMiddle, std::optional<QSize> size)
+const ZVCoverFlowView::Sprite& ZVCoverFlowView::sprite(Banner& banner, bool isMiddle)
 {
     const qreal ratio = devicePixelRatio();
     Sprite& sprite = banner.sprites[isMiddle ? 0 : 1];
-    if (!sprite.pixmap.isNull() && (!size || *size == sprite.size) && sprite.pixmap.devicePixelRatio() == ratio &&
+    if (!sprite.pixmap.isNull() && sprite.pixmap.devicePixelRatio() == ratio &&
         sprite.source == banner.picture->cacheKey())
         return sprite;
 
-    sprite.size = size.value_or((isMiddle ? kMiddle : kLeft).toRect().size());
-    sprite.pixmap = QPixmap(sprite.size * ratio);
+    const QSize size = (isMiddle ? kMiddle : kLeft).toRect().size();
+    sprite.pixmap = QPixmap(size * ratio);
     sprite.pixmap.setDevicePixelRatio(ratio);
     sprite.pixmap.fill(Qt::transparent);
     QPainter painter(&sprite.pixmap);
-    const QRect frame(QPoint(), sprite.size);
+    const QRect frame(QPoint(), size);
     banner.picture->paint(painter, frame, kBannerRadius);
     if (!isMiddle)
         paintRoundedBox(painter, frame, kBannerRadius, theme::withAlpha(Qt::black, kSideVeil));
@@ -210,12 +212,12 @@ void ZVCoverFlowView::paintBanner(QPainter& painter, Banner& banner, const Pose&
     const bool isSideVeiled = pose.veil == kSideVeil;
 
     if (pose.rect.size() == (isSideVeiled ? kLeft : kMiddle).size() && (pose.veil == 0 || isSideVeiled)) {
-        const Sprite& still = sprite(banner, !isSideVeiled, frame.size());
+        const Sprite& still = sprite(banner, !isSideVeiled);
         return paintInBands(painter, part, [&] { painter.drawPixmap(frame.topLeft(), still.pixmap); });
     }
     // Only a banner on its way to or from the middle is veiled in part.
     const bool isPartlyVeiled = pose.veil > 0 && !isSideVeiled;
-    const Sprite& moving = sprite(banner, !isSideVeiled, std::nullopt);
+    const Sprite& moving = sprite(banner, !isSideVeiled);
     paintInBands(painter, part, [&] {
         painter.drawPixmap(frame, moving.pixmap);
         if (isPartlyVeiled)

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <vector>
 
 /// The banner carousel, 810 × 225: one banner large in the middle, its neighbours dimmed behind it, and a dot for
@@ -53,7 +52,6 @@ private:
     /// the side.
     struct Sprite {
         QPixmap pixmap;
-        QSize size;
         qint64 source = 0;
     };
     struct Banner {
@@ -75,9 +73,9 @@ private:
     [[nodiscard]] QRect arrowRect(int direction) const;
     void setTimerWithFlag(bool running);
     void paintBanners(QPainter& painter, const QRegion& area);
-    /// A banner at rest lies on whole pixels, so the left banner is a pixel wider than the right one; while a banner
-    /// moves, a sprite of either width will do.
-    const Sprite& sprite(Banner& banner, bool isMiddle, std::optional<QSize> size);
+    /// The banner's picture at the middle's size, clear, or at the side's, veiled; made when first asked for and
+    /// again only when the picture or the screen's pixel ratio changes.
+    const Sprite& sprite(Banner& banner, bool isMiddle);
     /// Paints the banner where it lies within `area`.
     void paintBanner(QPainter& painter, Banner& banner, const Pose& pose, const QRect& area);
     void paintArrows(QPainter& painter, const QRegion& area) const;
