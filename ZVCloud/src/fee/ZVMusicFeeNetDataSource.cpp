@@ -12,10 +12,6 @@
 
 #include <QJsonDocument>
 
-#include <array>
-#include <charconv>
-#include <string>
-
 namespace {
 
 using SongsResult = ZVMusicFeeNetDataSource::SongsResult;
@@ -52,18 +48,9 @@ void ZVMusicFeeNetDataSource::startQueryMusicsIsBoughtOrFee(zv::Callback<SongsRe
 {
     if (ids.isEmpty())
         return target({.errorcode = 0, .userId = userId, .resultList = {}});
-    // A list of ten thousand songs asks while it opens: one text, with no text for each number.
-    constexpr std::size_t kDigits = 20;
-    std::string numbers;
-    numbers.reserve(static_cast<std::size_t>(ids.size()) * (kDigits + 1));
-    for (const qint64 id : ids) {
-        std::array<char, kDigits> digits{};
-        if (!numbers.empty())
-            numbers += ',';
-        numbers.append(digits.data(), std::to_chars(digits.begin(), digits.end(), id).ptr);
-    }
     querySongs(std::move(target), userId,
-               formOf(userId, sessionId) + "&op=bought&ptype=song&ids=" + QString::fromLatin1(numbers));
+               formOf(userId, sessionId) + "&op=bought&ptype=song&ids=" +
+                   QString::fromLatin1(zv::joinNumbers({ids.constData(), static_cast<std::size_t>(ids.size())})));
 }
 
 void ZVMusicFeeNetDataSource::startQueryBoughtMusics(zv::Callback<SongsResult> target, qint64 userId, qint64 sessionId)

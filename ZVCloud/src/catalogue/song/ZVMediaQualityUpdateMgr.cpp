@@ -31,10 +31,11 @@ QString formatsAddress()
 
 QByteArray idsAsJson(const MediaItemList& songs)
 {
-    QJsonArray ids;
+    std::vector<qint64> ids;
+    ids.reserve(static_cast<std::size_t>(songs.size()));
     for (const MediaItemPtr& song : songs)
-        ids.append(song->persistentId);
-    return QJsonDocument(QJsonObject{{"data", ids}}).toJson(QJsonDocument::Compact);
+        ids.push_back(song->persistentId);
+    return "{\"data\":[" + QByteArray::fromStdString(zv::joinNumbers(ids)) + "]}";
 }
 
 /// The qualities that one entry of the reply gives a song. They replace all that the song had but its overdue mark, so
