@@ -2,7 +2,6 @@
 
 #include "platform/Module.h"
 
-
 #include <algorithm>
 #include <clocale>
 

@@ -1,8 +1,8 @@
 #include "platform/media/Playback.h"
 
+#include "platform/media/Mp3Decoder.h"
 #include "platform/media/Source.h"
 
-#include <mpg123.h>
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
@@ -22,11 +22,10 @@ using Clock = std::chrono::steady_clock;
 /// What the sound server holds ahead of the speakers: short, so that the first sample is heard soon after it is sent
 /// and a change of volume soon after it is made.
 constexpr auto kServerBuffer = 100ms;
+constexpr auto kStartAfter = 10ms;
 /// Kept of what was sent, so that pausing can take back what the server had not yet played.
 constexpr auto kRecent = 400ms;
 constexpr qint64 kChunkBytes = 16 * 1024;
-/// Enough to tell a song's kind, even behind a tag with a picture in it.
-constexpr qint64 kLargestTag = qint64(2) << 20;
 constexpr qint64 kSniffBytes = 4096;
 constexpr auto kIdleWait = 200ms;
 
@@ -34,50 +33,6 @@ constexpr auto kIdleWait = 200ms;
 constexpr qint64 kLoadingFailed = -13;
 constexpr qint64 kNoSoundDevice = -16;
 constexpr qint64 kUnknownFormat = -17;
-
-/// The length of the MPEG audio layer III frame whose header is at `p`, or 0 when there is none.
-qint64 frameLength(const unsigned char* p)
-{
-    static constexpr std::array<int, 16> kMpeg1Kilobits = {0,   32,  40,  48,  56,  64,  80,  96,
-                                                           112, 128, 160, 192, 224, 256, 320, 0};
-    static constexpr std::array<int, 16> kMpeg2Kilobits = {0,  8,  16, 24,  32,  40,  48,  56,
-                                                           64, 80, 96, 112, 128, 144, 160, 0};
-    static constexpr std::array<int, 4> kMpeg1Rates = {44100, 48000, 32000, 0};
-    if (p[0] != 0xFF || (p[1] & 0xE0) != 0xE0)
-        return 0;
-    const int version = (p[1] >> 3) & 3; // 3: MPEG 1, 2: MPEG 2, 0: MPEG 2.5
-    const int layer = (p[1] >> 1) & 3;   // 1: layer III
-    const int kilobits = (version == 3 ? kMpeg1Kilobits : kMpeg2Kilobits)[p[2] >> 4];
-    const int rate = kMpeg1Rates[(p[2] >> 2) & 3] >> (version == 3 ? 0 : version == 2 ? 1 : 2);
-    if (version == 1 || layer != 1 || kilobits == 0 || rate == 0)
-        return 0;
-    const int padding = (p[2] >> 1) & 1;
-    return (version == 3 ? 144 : 72) * kilobits * 1000 / rate + padding;
-}
-
-/// Whether the song begins as an MP3 does: a tag, then two frames back to back. 0 means it needs more bytes.
-enum class Kinship { Mp3, Other, NeedMore };
-Kinship kinship(const QByteArray& head, bool isWhole)
-{
-    const auto* bytes = reinterpret_cast<const unsigned char*>(head.constData());
-    qint64 at = 0;
-    if (head.size() >= 10 && head.startsWith("ID3")) {
-        const qint64 tag =
-            (bytes[6] & 0x7F) << 21 | (bytes[7] & 0x7F) << 14 | (bytes[8] & 0x7F) << 7 | (bytes[9] & 0x7F);
-        at = 10 + tag + ((bytes[5] & 0x10) ? 10 : 0);
-    } else if (head.size() < 10) {
-        return isWhole ? Kinship::Other : Kinship::NeedMore;
-    }
-    if (at + 4 > head.size())
-        return isWhole || at > kLargestTag ? Kinship::Other : Kinship::NeedMore;
-    const qint64 length = frameLength(bytes + at);
-    if (length == 0)
-        return Kinship::Other;
-    if (at + length + 4 > head.size())
-        return isWhole ? Kinship::Other : Kinship::NeedMore;
-    const unsigned char* next = bytes + at + length;
-    return frameLength(next) > 0 && (next[1] & 0xFE) == (bytes[at + 1] & 0xFE) ? Kinship::Mp3 : Kinship::Other;
-}
 
 /// A connection to the sound server with one stream of 32-bit float samples.
 class Output {
@@ -93,14 +48,15 @@ public:
     bool open(int rate, int channels)
     {
         const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, static_cast<uint32_t>(rate), static_cast<uint8_t>(channels)};
-        const auto bytes = static_cast<uint32_t>(
-            pa_usec_to_bytes(static_cast<pa_usec_t>(std::chrono::microseconds(kServerBuffer).count()), &spec));
-        const pa_buffer_attr buffer{static_cast<uint32_t>(-1), bytes, static_cast<uint32_t>(-1),
-                                    static_cast<uint32_t>(-1), static_cast<uint32_t>(-1)};
+        const auto bytesOf = [&](std::chrono::microseconds time) {
+            return static_cast<uint32_t>(pa_usec_to_bytes(static_cast<pa_usec_t>(time.count()), &spec));
+        };
+        constexpr auto kUnset = static_cast<uint32_t>(-1);
+        // The server begins as soon as it has the first few milliseconds, rather than its whole buffer.
+        const pa_buffer_attr buffer{kUnset, bytesOf(kServerBuffer), bytesOf(kStartAfter), kUnset, kUnset};
         int error = 0;
         stream_ = pa_simple_new(nullptr, "Zeva音乐", PA_STREAM_PLAYBACK, nullptr, "Zeva音乐", &spec, nullptr, &buffer,
                                 &error);
-        frameBytes_ = pa_frame_size(&spec);
         return stream_ != nullptr;
     }
 
@@ -126,10 +82,7 @@ public:
 
 private:
     pa_simple* stream_ = nullptr;
-    size_t frameBytes_ = 0;
 };
-
-using Decoder = std::unique_ptr<mpg123_handle, decltype(&mpg123_delete)>;
 
 } // namespace
 
@@ -159,7 +112,7 @@ private:
             if (stopping())
                 return false;
             std::array<char, kChunkBytes> chunk;
-            const qint64 count = source_->take(chunk.data(), std::min<qint64>(chunk.size(), kLargestTag));
+            const qint64 count = source_->take(chunk.data(), chunk.size());
             head_.append(chunk.data(), count);
             const Source::Status status = source_->status();
             if (status == Source::Status::Failed) {
@@ -168,14 +121,14 @@ private:
             }
             const bool whole = status == Source::Status::Ended;
             if (head_.size() >= kSniffBytes || whole || count == 0) {
-                switch (kinship(head_, whole)) {
-                case Kinship::Mp3:
+                switch (Mp3Decoder::recognise(head_, whole)) {
+                case Mp3Decoder::Kinship::Mp3:
                     return true;
-                case Kinship::Other:
+                case Mp3Decoder::Kinship::Other:
                     report({head_.isEmpty() ? Kind::Failed : Kind::Unsupported, kUnknownFormat,
                             QStringLiteral("the song is empty")});
                     return false;
-                case Kinship::NeedMore:
+                case Mp3Decoder::Kinship::NeedMore:
                     break;
                 }
             }
@@ -186,27 +139,12 @@ private:
 
     bool openDecoder()
     {
-        int error = MPG123_OK;
-        decoder_.reset(mpg123_new(nullptr, &error));
-        if (!decoder_)
-            return report({Kind::Unsupported}), false;
-        mpg123_handle* mh = decoder_.get();
-        long flags = MPG123_QUIET | MPG123_FORCE_FLOAT | MPG123_SKIP_ID3V2;
         // Without an index, an exact seek in a stream would fetch everything before the target.
-        if (address_.kind == MediaAddress::Kind::Stream)
-            flags |= MPG123_FUZZY;
-        mpg123_param(mh, MPG123_ADD_FLAGS, flags, 0);
-        mpg123_format_none(mh);
-        const long* rates = nullptr;
-        size_t rateCount = 0;
-        mpg123_rates(&rates, &rateCount);
-        for (size_t i = 0; i < rateCount; ++i)
-            mpg123_format(mh, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_FLOAT_32);
-        if (mpg123_open_feed(mh) != MPG123_OK)
+        decoder_ = std::make_unique<Mp3Decoder>(address_.kind == MediaAddress::Kind::Stream);
+        if (!decoder_->isValid())
             return report({Kind::Unsupported}), false;
-        if (source_->size() > 0)
-            mpg123_set_filesize(mh, static_cast<off_t>(source_->size()));
-        mpg123_feed(mh, reinterpret_cast<const unsigned char*>(head_.constData()), head_.size());
+        decoder_->setSize(source_->size());
+        decoder_->feed(head_.constData(), head_.size());
         head_.clear();
         return true;
     }
@@ -281,64 +219,54 @@ private:
     /// Decodes what the source has, into `pcm_`. False when the song has ended in failure.
     bool decode()
     {
-        std::array<unsigned char, kChunkBytes> out;
-        size_t done = 0;
-        const int result = mpg123_read(decoder_.get(), out.data(), out.size(), &done);
-        const auto* samples = reinterpret_cast<const float*>(out.data());
-        pcm_.assign(samples, samples + done / sizeof(float));
-        switch (result) {
-        case MPG123_NEW_FORMAT:
+        switch (decoder_->decode(pcm_)) {
+        case Mp3Decoder::Result::NewFormat:
             return takeFormat();
-        case MPG123_OK:
+        case Mp3Decoder::Result::Sound:
             return true;
-        case MPG123_NEED_MORE:
-            return !pcm_.empty() || feed();
-        case MPG123_DONE:
+        case Mp3Decoder::Result::NeedMore:
+            return feed();
+        case Mp3Decoder::Result::Done:
             draining_ = true;
             return format_ || (report({Kind::Unsupported}), false);
-        default:
+        case Mp3Decoder::Result::Failed:
             break;
         }
         if (!format_) {
             report({Kind::Unsupported});
             return false;
         }
-        report({Kind::Failed, kUnknownFormat, QString::fromUtf8(mpg123_plain_strerror(result))});
+        report({Kind::Failed, kUnknownFormat, decoder_->error()});
         return false;
     }
 
     bool takeFormat()
     {
-        long rate = 0;
-        int channels = 0;
-        int encoding = 0;
-        mpg123_getformat(decoder_.get(), &rate, &channels, &encoding);
+        const Mp3Decoder::Format format = decoder_->format();
         if (format_) {
-            if (format_->rate == rate && format_->channels == channels)
+            if (format_->rate == format.rate && format_->channels == format.channels)
                 return true;
             report({Kind::Failed, kUnknownFormat, QStringLiteral("the song changes its kind of sound")});
             return false;
         }
-        if (!output_.open(static_cast<int>(rate), channels)) {
+        if (format.rate <= 0 || format.channels <= 0)
+            return report({Kind::Unsupported}), false;
+        if (!output_.open(format.rate, format.channels)) {
             report({Kind::Failed, kNoSoundDevice, QStringLiteral("no sound device could be opened")});
             return false;
         }
-        format_ = Format{static_cast<int>(rate), channels};
-        mpg123_frameinfo info{};
-        mpg123_info(decoder_.get(), &info);
-        const off_t length = mpg123_length(decoder_.get());
-        if (length > 0)
-            owner_.duration_ = length * 1000 / rate;
+        format_ = format;
+        if (const qint64 length = decoder_->length(); length > 0)
+            owner_.duration_ = length * 1000 / format.rate;
         {
             const std::scoped_lock lock(owner_.mutex_);
             owner_.format_ = {QStringLiteral("mp3"),
                               QStringLiteral("mp3"),
                               QStringLiteral("MP3 (MPEG audio layer III)"),
-                              qint64{info.bitrate} * 1000,
-                              static_cast<int>(rate),
-                              channels == 1 ? QStringLiteral("mono") : QStringLiteral("stereo")};
+                              format.bitRate,
+                              format.rate,
+                              format.channels == 1 ? QStringLiteral("mono") : QStringLiteral("stereo")};
         }
-        bitRate_ = qint64{info.bitrate} * 1000;
         if (seekTarget_ > 0ms && !pendingSeek_)
             pendingSeek_ = seekTarget_;
         if (pendingSeek_)
@@ -366,7 +294,7 @@ private:
                 buffering_ = false;
                 report({Kind::BufferingEnd});
             }
-            mpg123_feed(decoder_.get(), reinterpret_cast<const unsigned char*>(chunk.data()), count);
+            decoder_->feed(chunk.data(), count);
             publishAhead();
             return true;
         }
@@ -387,7 +315,7 @@ private:
         return true;
     }
 
-    qint64 resumeBytes() const { return bitRate_ > 0 ? bitRate_ / 8 : 64 * 1024; }
+    qint64 resumeBytes() const { return format_ && format_->bitRate > 0 ? format_->bitRate / 8 : 64 * 1024; }
 
     void reportGathered()
     {
@@ -399,15 +327,9 @@ private:
     void applySeek()
     {
         const Milliseconds target = *std::exchange(pendingSeek_, std::nullopt);
-        off_t inputOffset = 0;
-        const off_t sample =
-            mpg123_feedseek(decoder_.get(), target.count() * format_->rate / 1000, SEEK_SET, &inputOffset);
-        if (sample < 0 || !source_->seek(inputOffset)) {
-            // Past the end, or nowhere the song can go: it ends there.
-            draining_ = true;
-        } else {
-            draining_ = false;
-        }
+        const qint64 offset = decoder_->seek(target.count() * format_->rate / 1000);
+        // Past the end, or nowhere the song can go: it ends there.
+        draining_ = offset < 0 || !source_->seek(offset);
         seekTarget_ = target;
         drainsAt_.reset();
         if (prepared_)
@@ -473,8 +395,8 @@ private:
     {
         if (address_.kind == MediaAddress::Kind::File)
             owner_.ahead_ = std::max<qint64>(0, owner_.duration_ - owner_.position_);
-        else if (bitRate_ > 0)
-            owner_.ahead_ = source_->ahead() * 8000 / bitRate_;
+        else if (format_->bitRate > 0)
+            owner_.ahead_ = source_->ahead() * 8000 / format_->bitRate;
     }
 
     void waitForChange()
@@ -491,19 +413,13 @@ private:
 
     void report(Event event) { owner_.report(std::move(event)); }
 
-    struct Format {
-        int rate;
-        int channels;
-    };
-
     Playback& owner_;
     const MediaAddress address_;
     std::unique_ptr<Source> source_;
     QByteArray head_;
-    Decoder decoder_{nullptr, mpg123_delete};
+    std::unique_ptr<Mp3Decoder> decoder_;
     Output output_;
-    std::optional<Format> format_;
-    qint64 bitRate_ = 0;
+    std::optional<Mp3Decoder::Format> format_;
     std::vector<float> pcm_;    ///< Decoded and not yet sent.
     std::vector<float> recent_; ///< The last of what was sent.
     qint64 sentFrames_ = 0;     ///< Since the last seek.

@@ -12,10 +12,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Minutes of sound ahead, without holding a whole lossless song in memory.
-constexpr qint64 kMostAhead = qint64(8) << 20;
+/// Half a minute of sound ahead at the best MP3 rate, without holding a whole song in memory.
+constexpr qint64 kMostAhead = qint64(1) << 20;
 /// Kept behind the read position, so that a short step back needs no new request.
-constexpr qint64 kMostBehind = qint64(1) << 20;
+constexpr qint64 kMostBehind = qint64(256) << 10;
 /// A server that sends next to nothing for this long has fallen silent.
 constexpr auto kSilence = 20s;
 constexpr int kPollMs = 1000;

@@ -20,6 +20,7 @@
 #include "fee/FeeReplies.h"
 #include "platform/PropertyList.h"
 #include "platform/ServiceSettings.h"
+#include "platform/media/Mp3Decoder.h"
 #include "sync/cloud/SyncProtocol.h"
 #include "sync/sheets/ZVSongSheetInfo.h"
 #include "tests/support/Home.h"
@@ -197,6 +198,20 @@ QByteArray crowdedPage(int items)
                    "</section></root>", items);
 }
 
+/// A tenth of a second of a tone, as the encoder makes it at its lowest rate.
+const QByteArray kTone = QByteArray::fromHex(
+    "ffe318c4000af006d5b9410002ff4770db60060f83e0fbd408020720f83e7f1383e0fa2081c441f07df820ebbfc31c06fd21"
+    "8e5dfce74fbba526873859c437fc6544251ca10b7f83ffe318c40f10994290019450006f07ea07b900197112700f8980e647"
+    "581dea61ef806802402a2b08a0bafff211e8aa443e1f1a6ffff90a0342509035ff894e834a0800edb6803fffffe318c4070e"
+    "c88ec5b9d01801eafad4c9acf940e85d21c65e403524f64810591c81a180e0218101c061038b2390b249c8a498b2390b2d76"
+    "75335bb34b5d9d69add5106bf0250887ffe318c4060c809298f0004c418d690281131a02124165514c550ca492ca5514c559"
+    "94925dd914d6676492eec8a6b33bbb7bb31ab33bbb7ffc4c414d45332e313030555555555555");
+
+bool readSong(const QByteArray& bytes)
+{
+    return zv::decodesAsMp3(bytes);
+}
+
 } // namespace
 
 const std::vector<Parser>& parsers()
@@ -244,6 +259,7 @@ const std::vector<Parser>& parsers()
              return crowded("result=ok\r\n\r\n", "name=晨跑\r\npid=9\r\nver=2\r\ntype=GENERAL\r\n\r\n", {}, items);
          }},
         {"Gb18030", {"a\xCD\xED\xB7\xE7\x81\x30\x81\x30\x95\x32\x82\x36%CD%ED+&amp;<br>"}, readText},
+        {"Songs", {kTone, QByteArray("ID3\x03\0\0\0\0\0\x04", 10) + QByteArray(4, 0) + kTone}, readSong},
     };
     return all;
 }
