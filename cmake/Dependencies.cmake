@@ -13,10 +13,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(cjson REQUIRED IMPORTED_TARGET libcjson)
 pkg_check_modules(mpv REQUIRED IMPORTED_TARGET mpv)
 pkg_check_modules(mpg123 REQUIRED IMPORTED_TARGET libmpg123)
-# The sound server's library asks for _REENTRANT, which only glibc before 2.3 needed and which would part our sources
-# from their precompiled headers: its libraries are taken without its flags.
+# Only the sound server's headers: the media engine opens its library when the first song plays.
 pkg_check_modules(pulse REQUIRED libpulse-simple)
-add_library(pulse INTERFACE)
-target_link_libraries(pulse INTERFACE ${pulse_LINK_LIBRARIES})
 pkg_check_modules(xcb REQUIRED IMPORTED_TARGET xcb)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)

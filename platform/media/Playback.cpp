@@ -6,10 +6,13 @@
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace zv {
@@ -34,6 +37,40 @@ constexpr qint64 kLoadingFailed = -13;
 constexpr qint64 kNoSoundDevice = -16;
 constexpr qint64 kUnknownFormat = -17;
 
+/// The sound server's simple interface, opened by the first song: its library brings a dozen others (codecs for
+/// sound files among them) that a program which has played nothing has no use for.
+struct SoundServer {
+    decltype(&pa_simple_new) open = nullptr;
+    decltype(&pa_simple_free) close = nullptr;
+    decltype(&pa_simple_write) write = nullptr;
+    decltype(&pa_simple_get_latency) latency = nullptr;
+    decltype(&pa_simple_flush) flush = nullptr;
+
+    /// Null when the library is not there.
+    static const SoundServer* get()
+    {
+        static const SoundServer server = load();
+        return server.open ? &server : nullptr;
+    }
+
+private:
+    static SoundServer load()
+    {
+        void* library = dlopen("libpulse-simple.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return {};
+        SoundServer server;
+        const auto bind = [library](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            return function != nullptr;
+        };
+        const bool complete = bind(server.open, "pa_simple_new") && bind(server.close, "pa_simple_free") &&
+                              bind(server.write, "pa_simple_write") && bind(server.latency, "pa_simple_get_latency") &&
+                              bind(server.flush, "pa_simple_flush");
+        return complete ? server : SoundServer{};
+    }
+};
+
 /// A connection to the sound server with one stream of 32-bit float samples.
 class Output {
 public:
@@ -42,20 +79,23 @@ public:
     ~Output()
     {
         if (stream_)
-            pa_simple_free(stream_);
+            server_->close(stream_);
     }
 
     bool open(int rate, int channels)
     {
+        server_ = SoundServer::get();
+        if (!server_)
+            return false;
         const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, static_cast<uint32_t>(rate), static_cast<uint8_t>(channels)};
-        const auto bytesOf = [&](std::chrono::microseconds time) {
-            return static_cast<uint32_t>(pa_usec_to_bytes(static_cast<pa_usec_t>(time.count()), &spec));
+        const auto bytesOf = [&](std::chrono::milliseconds time) {
+            return static_cast<uint32_t>(time.count() * rate / 1000 * channels * sizeof(float));
         };
         constexpr auto kUnset = static_cast<uint32_t>(-1);
         // The server begins as soon as it has the first few milliseconds, rather than its whole buffer.
         const pa_buffer_attr buffer{kUnset, bytesOf(kServerBuffer), bytesOf(kStartAfter), kUnset, kUnset};
         int error = 0;
-        stream_ = pa_simple_new(nullptr, "Zeva音乐", PA_STREAM_PLAYBACK, nullptr, "Zeva音乐", &spec, nullptr, &buffer,
+        stream_ = server_->open(nullptr, "Zeva音乐", PA_STREAM_PLAYBACK, nullptr, "Zeva音乐", &spec, nullptr, &buffer,
                                 &error);
         return stream_ != nullptr;
     }
@@ -63,24 +103,25 @@ public:
     bool write(const float* samples, size_t count)
     {
         int error = 0;
-        return pa_simple_write(stream_, samples, count * sizeof(float), &error) == 0;
+        return server_->write(stream_, samples, count * sizeof(float), &error) == 0;
     }
 
     /// How long what has been sent will sound before the last of it is heard.
     std::chrono::microseconds latency() const
     {
         int error = 0;
-        const pa_usec_t latency = pa_simple_get_latency(stream_, &error);
+        const pa_usec_t latency = server_->latency(stream_, &error);
         return std::chrono::microseconds(latency == static_cast<pa_usec_t>(-1) ? 0 : latency);
     }
 
     void flush()
     {
         int error = 0;
-        pa_simple_flush(stream_, &error);
+        server_->flush(stream_, &error);
     }
 
 private:
+    const SoundServer* server_ = nullptr;
     pa_simple* stream_ = nullptr;
 };
 
