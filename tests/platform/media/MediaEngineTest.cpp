@@ -103,6 +103,23 @@ TEST_F(MediaEngineTest, OnlyWhatTheSmallDecodersCannotPlayLoadsTheLargerEngine)
     EXPECT_EQ(made, 1);
 }
 
+TEST_F(MediaEngineTest, ASeekBeyondWhatHasBeenFetchedAsksForARange)
+{
+    tunes.make("long.mp3", 500, 15 * Tunes::kStepSeconds);
+    open(MediaAddress::stream(tunes.url("long.mp3")));
+    ASSERT_TRUE(speakers.hear(500));
+    const int requests = tunes.requestCount();
+
+    for (const auto& [target, pitch] : {std::pair{125s, 1700}, std::pair{5s, 500}}) {
+        messages.clear();
+        engine.seek(target);
+        EXPECT_TRUE(speakers.hear(pitch));
+        EXPECT_TRUE(reports(Kind::SeekComplete));
+    }
+    EXPECT_EQ(tunes.requestCount(), requests + 2);
+    EXPECT_NEAR(engine.duration().count(), 150'000, 500);
+}
+
 TEST_F(MediaEngineTest, VolumeAndStartPositionHoldFromTheFirstSample)
 {
     const auto tune = MediaAddress::file(tunes.make("tune.flac", 1000));
