@@ -15,7 +15,11 @@ namespace zv {
 /// once started lasts as long as the pool.
 class WorkerPool {
 public:
-    explicit WorkerPool(std::size_t mostThreads = std::max(2U, std::thread::hardware_concurrency()))
+    /// The pool's work is short: a picture is decoded in a few milliseconds, and a page asks for a few dozen at once.
+    /// Four threads keep up with that, and a machine with many cores would otherwise keep a thread, idle, for each.
+    static constexpr unsigned kMostThreads = 4;
+
+    explicit WorkerPool(std::size_t mostThreads = std::clamp(std::thread::hardware_concurrency(), 2U, kMostThreads))
         : mostThreads_(mostThreads)
     {}
     /// Waits for the jobs.
