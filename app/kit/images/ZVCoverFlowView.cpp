@@ -170,6 +170,11 @@ bool ZVCoverFlowView::event(QEvent* event)
         const bool wasHovered = isHovered_;
         isHovered_ = type == QEvent::Enter;
         setTimerWithFlag(isVisible() && !isHovered_ && type != QEvent::Hide);
+        // Another page or a minimised window: the sprites are made again from the pictures at the next paint.
+        if (type == QEvent::Hide) {
+            for (Banner& banner : banners_)
+                banner.sprites = {};
+        }
         if (isHovered_ != wasHovered) {
             update(arrowRect(-1));
             update(arrowRect(1));

@@ -182,6 +182,10 @@ TEST_F(Carousel, ShowsEachBannerAsItArrivesAndVeilsTheSidesAtRestAndInAMove)
     clock.advance(400ms);
     EXPECT_EQ(carousel.selectIndex(), 1);
     expectRestingLook();
+
+    carousel.hide(); // which lets the sprites go
+    carousel.show();
+    expectRestingLook();
 }
 
 TEST_F(Carousel, FetchesOnlyTheBannersInViewAndNextToIt)
