@@ -38,6 +38,31 @@ constexpr std::chrono::milliseconds kMoveTime{400};
 /// The home page turns its banners all day: ten frames for a move that slows to its end look as smooth as sixteen.
 constexpr std::chrono::milliseconds kFrameInterval{40};
 
+/// The veil over a banner in a move, as `paintRoundedBox` would paint it. All but its corners are plain rectangles,
+/// and a corner is the corner of a small box: a curve as long as the banner costs more than all the rest.
+void paintVeil(QPainter& painter, const QRect& frame, const QColor& veil)
+{
+    constexpr int r = kBannerRadius;
+    if (frame.width() <= 2 * r || frame.height() <= 2 * r)
+        return paintRoundedBox(painter, frame, r, veil);
+    painter.fillRect(frame.adjusted(0, r, 0, -r), veil);
+    painter.fillRect(frame.adjusted(r, 0, -r, r - frame.height()), veil);
+    painter.fillRect(frame.adjusted(r, frame.height() - r, -r, 0), veil);
+    const QRectF reached = painter.clipBoundingRect();
+    for (const int x : {frame.left(), frame.right() + 1 - r}) {
+        for (const int y : {frame.top(), frame.bottom() + 1 - r}) {
+            const QRect corner(x, y, r, r);
+            if (!reached.isEmpty() && !reached.intersects(corner))
+                continue;
+            painter.save();
+            painter.setClipRect(corner, Qt::IntersectClip);
+            paintRoundedBox(painter, QRect(x == frame.left() ? x : x - r, y == frame.top() ? y : y - r, 2 * r, 2 * r),
+                            r, veil);
+            painter.restore();
+        }
+    }
+}
+
 } // namespace
 
 ZVCoverFlowView::ZVCoverFlowView(QWidget* parent) : QWidget(parent), move_([this] { updateMovingBanners(); }, 1)
@@ -226,7 +251,7 @@ void ZVCoverFlowView::paintBanner(QPainter& painter, Banner& banner, const Pose&
     paintInBands(painter, part, [&] {
         painter.drawPixmap(frame, moving.pixmap);
         if (isPartlyVeiled)
-            paintRoundedBox(painter, frame, kBannerRadius, theme::withAlpha(Qt::black, pose.veil));
+            paintVeil(painter, frame, theme::withAlpha(Qt::black, pose.veil));
     });
 }
 

@@ -58,6 +58,9 @@ void ZVSlider::setAutoHidden(bool autoHidden)
 
 void ZVSlider::setEnable(bool enable)
 {
+    // The play bar says so with every position.
+    if (enable == enable_)
+        return;
     enable_ = enable;
     setCursor(enable ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
