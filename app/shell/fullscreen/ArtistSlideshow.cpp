@@ -18,6 +18,36 @@ using Transition = zv::PictureTransition;
 
 constexpr qreal kPictureOpacity = 0.6;
 constexpr qreal kFullDimming = 0.4;
+/// A fade of a dark picture looks as smooth at this rate as at film's, and it repaints the whole page with all that
+/// lies on it; a picture that moves in from an edge needs film's rate.
+constexpr std::chrono::milliseconds kFadeFrameInterval{60};
+constexpr std::chrono::milliseconds kMoveFrameInterval{40};
+
+/// The share of its light that a picture keeps on show under that dimming.
+qreal lightAt(qreal dimming)
+{
+    return kPictureOpacity * (1 - kFullDimming * dimming);
+}
+
+/// Makes a picture darkened for one dimming look as if it had been darkened for another.
+template <typename Picture>
+void redim(Picture& picture, qreal from, qreal to)
+{
+    const qreal gain = lightAt(to) / lightAt(from);
+    if (gain == 1)
+        return;
+    const QRect all(QPoint(), picture.size());
+    if (gain < 1)
+        return QPainter(&picture).fillRect(all, zv::theme::withAlpha(Qt::black, 1 - gain));
+    const Picture original = picture.copy();
+    QPainter painter(&picture);
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    painter.setOpacity(gain - 1);
+    if constexpr (std::is_same_v<Picture, QImage>)
+        painter.drawImage(all, original);
+    else
+        painter.drawPixmap(all, original);
+}
 /// Blurred twice at this size, the default keeps its colours and no shape that would compete with the ring.
 constexpr QSize kDefaultPixels{64, 64};
 
@@ -54,6 +84,14 @@ ArtistSlideshow::ArtistSlideshow(QWidget* parent) : QWidget(parent), backgroundL
 void ArtistSlideshow::setDimming(qreal dimming)
 {
     dimming_ = dimming;
+    // The pictures carry the dimming of the normal look, so that painting them is a plain copy. On the way to the
+    // bright look they are brightened at the first step, and on the way back darkened at the last: in between, a
+    // veil makes up the difference.
+    const qreal baked = dimming < bakedDimming_ ? 0 : dimming == 1 ? 1 : bakedDimming_;
+    if (baked != bakedDimming_) {
+        backgroundLayer_.retouch([this, baked](QPixmap& picture) { redim(picture, bakedDimming_, baked); });
+        bakedDimming_ = baked;
+    }
     update();
 }
 
@@ -80,7 +118,8 @@ void ArtistSlideshow::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     zv::paintInBands(painter, event->rect(), [&] {
         backgroundLayer_.paint(painter);
-        painter.fillRect(rect(), zv::theme::withAlpha(Qt::black, kFullDimming * dimming_));
+        if (const qreal light = lightAt(dimming_) / lightAt(bakedDimming_); light < 1)
+            painter.fillRect(rect(), zv::theme::withAlpha(Qt::black, 1 - light));
     });
 }
 
@@ -130,16 +169,20 @@ void ArtistSlideshow::showPicture(const QString& file)
 {
     wantedFile_ = file;
     const QSize pixels = zv::pixelSizeOf(*this);
-    const auto show = [this, file](const QImage& slide) {
+    const qreal dimming = bakedDimming_;
+    const auto show = [this, file, dimming](QImage slide) {
         shownFile_ = file;
-        backgroundLayer_.changeTo(slide,
-                                  hasVariedTransitions_ && !file.isEmpty() ? randomStyle() : Transition::Style{});
+        redim(slide, dimming, bakedDimming_);
+        const Transition::Style style = hasVariedTransitions_ && !file.isEmpty() ? randomStyle() : Transition::Style{};
+        backgroundLayer_.setFrameInterval(style.kind == Transition::Kind::Fade ? kFadeFrameInterval
+                                                                               : kMoveFrameInterval);
+        backgroundLayer_.changeTo(slide, style);
     };
-    const auto prepare = [this, pixels, show](const QImage& picture) {
+    const auto prepare = [this, pixels, dimming, show](const QImage& picture) {
         const QImage fallback = picture.isNull() ? zv::renderImage("album_normal", kDefaultPixels) : QImage();
         const auto makeSlide = [=] {
             const QImage source = picture.isNull() ? zv::blurred(zv::blurred(fallback)) : picture;
-            return zv::aspectFilled(zv::veiled(source, zv::theme::withAlpha(Qt::black, 1 - kPictureOpacity)), pixels);
+            return zv::aspectFilled(zv::veiled(source, zv::theme::withAlpha(Qt::black, 1 - lightAt(dimming))), pixels);
         };
         zv::runInBackground(this, makeSlide, pictureLoad_.also(show));
     };

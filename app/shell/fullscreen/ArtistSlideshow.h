@@ -45,7 +45,8 @@ private:
     bool isOnScreen_ = false; ///< unlike `isVisible`, false while the window is minimised
     bool hasVariedTransitions_ = false;
     qreal dimming_ = 1;
-    MediaItemPtr song_; ///< whose artist is shown or awaited
+    qreal bakedDimming_ = 1; ///< that the pictures on show and those on their way were darkened for
+    MediaItemPtr song_;      ///< whose artist is shown or awaited
     QStringList bigImages_;
     qsizetype bigImageIndex_ = 0;
     QString wantedFile_;

@@ -57,6 +57,15 @@ void PictureTransition::jumpTo(const QImage& picture)
     view_.update();
 }
 
+void PictureTransition::retouch(const std::function<void(QPixmap& picture)>& touch)
+{
+    for (QPixmap* picture : {&previous_, &current_}) {
+        if (!picture->isNull())
+            touch(*picture);
+    }
+    view_.update();
+}
+
 void PictureTransition::paint(QPainter& painter) const
 {
     if (!isRunning())

@@ -39,6 +39,12 @@ public:
     /// Ends any change and shows the picture at once.
     void jumpTo(const QImage& picture);
 
+    /// For a view whose changes cost more to paint than usual; 25 frames a second unless set.
+    void setFrameInterval(std::chrono::milliseconds interval) { progress_.setFrameInterval(interval); }
+
+    /// Paints over the pictures on show, and over none to come, as if they had been made so.
+    void retouch(const std::function<void(QPixmap& picture)>& touch);
+
     [[nodiscard]] bool isRunning() const { return progress_.isRunning(); }
     [[nodiscard]] Style style() const { return style_; }
 
