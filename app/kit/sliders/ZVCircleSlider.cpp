@@ -132,6 +132,25 @@ const QPixmap& ZVCircleSlider::disc()
     return disc_;
 }
 
+const QPixmap& ZVCircleSlider::turnedDisc()
+{
+    const QPixmap& face = disc();
+    if (turnedDisc_ == face.cacheKey() && turnedBy_ == layerRotation_)
+        return turned_;
+    turnedDisc_ = face.cacheKey();
+    turnedBy_ = layerRotation_;
+    turned_ = QPixmap(face.size());
+    turned_.setDevicePixelRatio(devicePixelRatio());
+    turned_.fill(Qt::transparent);
+    QPainter painter(&turned_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QPointF middle = QRectF(QPointF(), turned_.deviceIndependentSize()).center();
+    painter.translate(middle);
+    painter.rotate(qRadiansToDegrees(layerRotation_));
+    painter.drawPixmap(QRectF(-middle, turned_.deviceIndependentSize()), face, face.rect());
+    return turned_;
+}
+
 QRectF ZVCircleSlider::ringRect() const
 {
     return {centre() - QPointF(radius(), radius()), QSizeF(radius(), radius()) * 2};
@@ -175,14 +194,11 @@ const QPixmap& ZVCircleSlider::strokes()
 void ZVCircleSlider::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QPixmap& face = disc();
+    // A frame of the page around it need not turn the picture again.
+    const QPixmap& face = turnedDisc();
     const QPixmap& lines = strokes();
     paintInBands(painter, event->rect(), [&] {
-        painter.translate(centre());
-        painter.rotate(qRadiansToDegrees(layerRotation_));
-        painter.drawPixmap(pictureRect().translated(-centre()), face, face.rect());
-        painter.resetTransform();
+        painter.drawPixmap(pictureRect().topLeft(), face);
         painter.drawPixmap(0, 0, lines);
     });
 }

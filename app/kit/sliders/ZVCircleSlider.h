@@ -51,6 +51,7 @@ private:
     /// The length of the arc, in whole pixels.
     [[nodiscard]] int arcPixels() const;
     [[nodiscard]] const QPixmap& disc();
+    [[nodiscard]] const QPixmap& turnedDisc();
     [[nodiscard]] QRectF ringRect() const;
     [[nodiscard]] const QPixmap& circles();
     [[nodiscard]] const QPixmap& strokes();
@@ -61,7 +62,10 @@ private:
     double progress_ = 0;
     double layerRotation_ = 0;
     QImage picture_;
-    QPixmap disc_;        ///< the picture cut round, so that a frame only has to turn it
+    QPixmap disc_;   ///< the picture cut round, so that a frame only has to turn it
+    QPixmap turned_; ///< the disc as it stands, for frames that repaint it without turning it
+    qint64 turnedDisc_ = 0;
+    double turnedBy_ = 0;
     QPixmap circles_;     ///< the ring and the picture's border, which cost more to draw than all the rest of a frame
     QPixmap strokes_;     ///< the circles with the arc and the knob
     int paintedArc_ = -1; ///< of `arcPixels` when the strokes were last drawn, or -1 before

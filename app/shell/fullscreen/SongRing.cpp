@@ -4,14 +4,17 @@
 #include "app/shell/player/CoverFeed.h"
 #include "app/shell/player/NowPlaying.h"
 #include "app/shell/player/PlayerCommands.h"
+#include "platform/Clock.h"
 
 namespace {
 
 constexpr int kPictureSide = 300;
-// Sixty steps a second. The rim moves a sixth of a pixel at each, so that a frame of four steps moves it two thirds
-// of a pixel and fifteen frames a second look as smooth as sixty, at a quarter of the painting.
-constexpr std::chrono::milliseconds kFrameInterval{67};
-constexpr int kStepsPerFrame = 4;
+// Sixty steps a second. The rim moves a sixth of a pixel at each, so that a frame of six steps moves it nine tenths
+// of a pixel, and ten frames a second look as smooth as sixty, at a sixth of the painting.
+constexpr zv::Clock::Duration kStep = zv::Clock::Duration(std::chrono::seconds(1)) / 60;
+// The picture turns with each report of the play position, in the frame that paints the moving knob and lyric anyway;
+// this is for the moments when no report comes, as while the listener drags the ring.
+constexpr std::chrono::milliseconds kFrameInterval{100};
 
 } // namespace
 
@@ -32,6 +35,8 @@ SongRing::SongRing(QWidget* parent) : ZVCircleSlider(parent)
         setEnable(zv::nowPlaying::song() != nullptr);
         if (!mouseDown())
             setProgress(position.fraction);
+        if (displayLink_.isActive())
+            turn();
     });
     CoverFeed::attach(*this, kPictureSide, [this](const QImage& cover) { updateImagelayerContent(cover); });
 }
@@ -53,8 +58,16 @@ void SongRing::updateDisplayLink()
 {
     if (!isOnScreen_ || !ZVMusicPlayer::sharedZVMusicPlayer().bIsPlaying())
         return displayLink_.stop();
-    displayLink_.startRepeating(kFrameInterval, [this] {
-        for (int step = 0; step < kStepsPerFrame; ++step)
-            updateImageLayerRotation();
-    });
+    if (displayLink_.isActive())
+        return;
+    lastStep_ = zv::Clock::steady();
+    turn();
+}
+
+void SongRing::turn()
+{
+    const zv::Clock::Duration now = zv::Clock::steady();
+    for (; lastStep_ + kStep <= now; lastStep_ += kStep)
+        updateImageLayerRotation();
+    displayLink_.startRepeating(kFrameInterval, [this] { turn(); });
 }

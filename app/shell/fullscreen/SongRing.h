@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/kit/sliders/ZVCircleSlider.h"
+#include "platform/Clock.h"
 #include "platform/Timer.h"
 
 /// The progress ring, bound to the player. The song's picture in its middle turns while music plays and it is visible.
@@ -16,7 +17,10 @@ protected:
 
 private:
     void updateDisplayLink();
+    /// By as many steps as have passed since the last.
+    void turn();
 
     bool isOnScreen_ = false;
-    zv::Timer displayLink_;
+    zv::Clock::Duration lastStep_{};
+    zv::Timer displayLink_; ///< runs while the picture turns
 };
