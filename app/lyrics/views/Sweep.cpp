@@ -14,17 +14,23 @@ constexpr std::chrono::milliseconds kStep(100);
 Sweep::Sweep(QWidget& view, std::function<QRectF()> textRect)
     : view_(view), textRect_(std::move(textRect)), share_([this] { repaintCrossed(); })
 {
-    // The edge crosses a line in seconds, two or three pixels a frame at this rate; each frame repaints what lies
-    // beneath it too, a picture in full screen.
-    constexpr std::chrono::milliseconds kFrameInterval{33};
+    // Two frames from one report to the next, the second with the report itself, so that the edge moves twenty times
+    // a second, a few pixels at a time, and wakes the window no more often than that; each frame repaints what lies
+    // beneath the edge too, a picture in full screen.
+    constexpr std::chrono::milliseconds kFrameInterval = kStep / 2;
     share_.setFrameInterval(kFrameInterval);
 }
 
 void Sweep::moveTo(qreal share, bool animated)
 {
     share = std::clamp(share, 0.0, 1.0);
-    if (animated)
+    if (animated) {
+        // The edge takes the place that the last report gave it now, in the frame that this report paints anyway,
+        // and the frames of the next glide keep in step with the reports.
+        share_.jumpTo(share_.target());
+        repaintCrossed();
         return share_.moveTo(share, kStep, QEasingCurve::Linear);
+    }
     share_.jumpTo(share);
     repaintCrossed();
 }

@@ -4,13 +4,20 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
 
-ZVLyricLayer::ZVLyricLayer(const QString& text, const QFont& font, int width) : font_(font)
+ZVLyricLayer::ZVLyricLayer(const QString& text, const QFont& font, int width)
 {
     const QFontMetricsF metrics(font);
-    text_ = metrics.elidedText(zv::shownLyricText(text), Qt::ElideRight, width);
-    width_ = metrics.horizontalAdvance(text_);
-    baselineBelowMiddle_ = metrics.ascent() - metrics.height() / 2;
+    const QString shown = metrics.elidedText(zv::shownLyricText(text), Qt::ElideRight, width);
+    width_ = metrics.horizontalAdvance(shown);
+    QTextLayout layout(shown, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    glyphs_ = layout.glyphRuns();
+    // The baseline where the font's own measures put it, whichever fonts the line falls back on.
+    topBelowMiddle_ = metrics.ascent() - metrics.height() / 2 - (line.isValid() ? line.ascent() : 0);
 }
 
 QRectF ZVLyricLayer::textRect(const QRectF& frame) const
@@ -20,6 +27,7 @@ QRectF ZVLyricLayer::textRect(const QRectF& frame) const
 
 void ZVLyricLayer::paint(QPainter& painter, const QRectF& frame) const
 {
-    painter.setFont(font_);
-    painter.drawText(QPointF(textRect(frame).left(), frame.center().y() + baselineBelowMiddle_), text_);
+    const QPointF origin(textRect(frame).left(), frame.center().y() + topBelowMiddle_);
+    for (const QGlyphRun& run : glyphs_)
+        painter.drawGlyphRun(origin, run);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QRectF>
 
 class QPainter;
@@ -17,8 +19,7 @@ public:
     void paint(QPainter& painter, const QRectF& frame) const;
 
 private:
-    QFont font_;
-    QString text_;
+    QList<QGlyphRun> glyphs_; ///< shaped once, since a line is painted in every frame of a scroll or a sweep
     qreal width_ = 0;
-    qreal baselineBelowMiddle_ = 0;
+    qreal topBelowMiddle_ = 0; ///< of the glyphs' origin
 };
