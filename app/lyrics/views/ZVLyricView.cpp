@@ -62,10 +62,15 @@ void ZVLyricView::paintEvent(QPaintEvent* event)
     };
     const int last = std::min(lineAtY(event->rect().bottom()), lineCount() - 1);
     const QPen plain = fadingPen(textColor());
+    const qreal fadeHeight = kFade * height();
     for (int line = std::max(lineAtY(event->rect().top()), 0); line <= last; ++line) {
+        const QRectF frame = lineFrame(line);
+        // A line clear of both fades is drawn in its plain colour, which costs a good deal less than a gradient.
+        const bool isClear = frame.top() >= fadeHeight && frame.bottom() <= height() - fadeHeight;
         const auto paintLine = [&](bool sung) {
-            painter.setPen(sung ? fadingPen(textColorHighlighted()) : plain);
-            layerOf(line).paint(painter, lineFrame(line));
+            const QColor colour = sung ? textColorHighlighted() : textColor();
+            painter.setPen(isClear ? QPen(colour) : sung ? fadingPen(colour) : plain);
+            layerOf(line).paint(painter, frame);
         };
         if (line == currentLyricLine())
             sweep_.paint(painter, paintLine);

@@ -182,7 +182,7 @@ void ArtistSlideshow::showPicture(const QString& file)
         const QImage fallback = picture.isNull() ? zv::renderImage("album_normal", kDefaultPixels) : QImage();
         const auto makeSlide = [=] {
             const QImage source = picture.isNull() ? zv::blurred(zv::blurred(fallback)) : picture;
-            return zv::aspectFilled(zv::veiled(source, zv::theme::withAlpha(Qt::black, 1 - lightAt(dimming))), pixels);
+            return zv::veiled(zv::aspectFilled(source, pixels), zv::theme::withAlpha(Qt::black, 1 - lightAt(dimming)));
         };
         zv::runInBackground(this, makeSlide, pictureLoad_.also(show));
     };

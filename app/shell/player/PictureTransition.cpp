@@ -113,6 +113,8 @@ void PictureTransition::paintPicture(QPainter& painter, const QPixmap& picture, 
 
 QImage aspectFilled(const QImage& picture, QSize pixelSize)
 {
+    if (picture.size() == pixelSize)
+        return picture;
     const QSize middle = pixelSize.scaled(picture.size(), Qt::KeepAspectRatio);
     const QSize overhang = picture.size() - middle;
     return picture.copy({QPoint(overhang.width() / 2, overhang.height() / 2), middle})
