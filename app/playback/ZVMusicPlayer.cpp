@@ -21,8 +21,9 @@ using namespace std::chrono_literals;
 constexpr auto kTick = 100ms;
 constexpr double kSeekThreshold = 2.0;
 constexpr int kMaxSkips = 5;
-/// A play address of the service is good for a while only; a prepared one older than this is asked for again.
-constexpr auto kPreparedAddressLife = std::chrono::minutes(5);
+/// A play address of the service is good for a while only; a prepared one older than this is asked for again. The age
+/// is read on the wall clock, which goes on while the computer sleeps.
+constexpr qint64 kPreparedAddressLifeMs = 5 * 60 * 1000;
 
 ZVPlayList& queue()
 {
@@ -190,7 +191,7 @@ void ZVMusicPlayer::prepareCurrentSong()
             if (address.isEmpty())
                 return forgetPreparation();
             preparation_->stream = zv::MediaAddress::stream(address);
-            preparation_->streamSince = zv::Clock::steady();
+            preparation_->streamSince = zv::Clock::millisecondsSinceEpoch();
             prepareFromURL(*preparation_->stream, currentTime_);
         };
         OnlineDataSource::instance().getOnlineItemDownloadUrl(*song, SongRequestType::Play, audioQuality_,
@@ -202,9 +203,11 @@ void ZVMusicPlayer::prepareCurrentSong()
 /// address that is still good.
 bool ZVMusicPlayer::isPrepared(const OnlineMediaItemInfo& song) const
 {
-    return preparation_ && holdsPreparation() && preparation_->songId == song.persistentId() && bFirstPlayLastIndex_ &&
-           holds(song) && preparation_->quality == audioQuality_ &&
-           (!preparation_->stream || zv::Clock::steady() - preparation_->streamSince < kPreparedAddressLife);
+    if (!preparation_ || !holdsPreparation() || preparation_->songId != song.persistentId() || !bFirstPlayLastIndex_ ||
+        !holds(song) || preparation_->quality != audioQuality_)
+        return false;
+    const qint64 age = zv::Clock::millisecondsSinceEpoch() - preparation_->streamSince;
+    return !preparation_->stream || (age >= 0 && age < kPreparedAddressLifeMs);
 }
 
 void ZVMusicPlayer::forgetPreparation()

@@ -101,7 +101,7 @@ private:
         qint64 songId = 0;
         AudioQuality quality = AudioQuality::None;
         std::optional<zv::MediaAddress> stream; ///< The address that the service gave, once it has come.
-        zv::Clock::Duration streamSince{};      ///< When it came.
+        qint64 streamSince = 0;                 ///< When it came, in milliseconds since the epoch.
     };
 
     void step(bool backwards, bool forced);
