@@ -55,7 +55,7 @@ void ZVCircleSlider::setProgress(double progress)
     const bool isNear = paintedArc_ >= 0 && moved < 2 * kKnobRadius;
     paintedArc_ = arc;
     paintedKnob_ = knob;
-    strokes_ = {};
+    areStrokesStale_ = true;
     if (isNear)
         update(changed.toAlignedRect());
     else
@@ -139,8 +139,10 @@ const QPixmap& ZVCircleSlider::turnedDisc()
         return turned_;
     turnedDisc_ = face.cacheKey();
     turnedBy_ = layerRotation_;
-    turned_ = QPixmap(face.size());
-    turned_.setDevicePixelRatio(devicePixelRatio());
+    if (turned_.size() != face.size()) {
+        turned_ = QPixmap(face.size());
+        turned_.setDevicePixelRatio(devicePixelRatio());
+    }
     turned_.fill(Qt::transparent);
     QPainter painter(&turned_);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -175,12 +177,20 @@ const QPixmap& ZVCircleSlider::circles()
 const QPixmap& ZVCircleSlider::strokes()
 {
     constexpr int kArcTurn = 360 * 16;
-    if (strokes_.size() == size() * devicePixelRatio())
+    const QPixmap& background = circles();
+    if (!areStrokesStale_ && strokes_.size() == background.size())
         return strokes_;
-    // The circles never change, so only the arc and the knob are drawn for a new position.
-    strokes_ = circles();
-    strokes_.detach();
+    areStrokesStale_ = false;
+    // The circles never change, so only the arc and the knob are drawn for a new position, into the same pixels: a
+    // new picture of this size at every step would cost more in fresh memory than all the drawing.
+    if (strokes_.size() != background.size()) {
+        strokes_ = QPixmap(background.size());
+        strokes_.setDevicePixelRatio(background.devicePixelRatio());
+    }
     QPainter painter(&strokes_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawPixmap(0, 0, background);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(theme::kAccent, kRingWidth, Qt::SolidLine, Qt::RoundCap));
     if (progress_ > 0)

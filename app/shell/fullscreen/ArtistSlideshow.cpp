@@ -20,7 +20,7 @@ constexpr qreal kPictureOpacity = 0.6;
 constexpr qreal kFullDimming = 0.4;
 /// A fade of a dark picture looks as smooth at this rate as at film's, and it repaints the whole page with all that
 /// lies on it; a picture that moves in from an edge needs film's rate.
-constexpr std::chrono::milliseconds kFadeFrameInterval{60};
+constexpr std::chrono::milliseconds kFadeFrameInterval{80};
 constexpr std::chrono::milliseconds kMoveFrameInterval{40};
 
 /// The share of its light that a picture keeps on show under that dimming.
@@ -176,7 +176,7 @@ void ArtistSlideshow::showPicture(const QString& file)
         const Transition::Style style = hasVariedTransitions_ && !file.isEmpty() ? randomStyle() : Transition::Style{};
         backgroundLayer_.setFrameInterval(style.kind == Transition::Kind::Fade ? kFadeFrameInterval
                                                                                : kMoveFrameInterval);
-        backgroundLayer_.changeTo(slide, style);
+        backgroundLayer_.changeTo(std::move(slide), style);
     };
     const auto prepare = [this, pixels, dimming, show](const QImage& picture) {
         const QImage fallback = picture.isNull() ? zv::renderImage("album_normal", kDefaultPixels) : QImage();

@@ -1,6 +1,9 @@
 #include "app/shell/fullscreen/TextShade.h"
 
+#include "app/kit/theme/Painting.h"
+
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -73,10 +76,12 @@ bool TextShade::eventFilter(QObject*, QEvent* event)
     return false;
 }
 
-void TextShade::paintEvent(QPaintEvent*)
+void TextShade::paintEvent(QPaintEvent* event)
 {
     const qreal scale = devicePixelRatioF();
     if (shade_.deviceIndependentSize().toSize() != size() || shade_.devicePixelRatio() != scale)
         shade_ = makeShade(size(), scale);
-    QPainter(this).drawPixmap(0, 0, shade_);
+    // Repainted with every frame of a change of picture behind it.
+    QPainter painter(this);
+    zv::paintInBands(painter, event->rect(), [&] { painter.drawPixmap(0, 0, shade_); });
 }

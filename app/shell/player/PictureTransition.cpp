@@ -38,22 +38,22 @@ PictureTransition::PictureTransition(QWidget& view, const QColor& background)
     progress_.setFrameInterval(kFrameInterval);
 }
 
-void PictureTransition::changeTo(const QImage& picture, Style style)
+void PictureTransition::changeTo(QImage picture, Style style)
 {
     if (!view_.isVisible())
-        return jumpTo(picture);
+        return jumpTo(std::move(picture));
     previous_ = isRunning() ? snapshot() : current_;
-    current_ = QPixmap::fromImage(picture);
+    current_ = QPixmap::fromImage(std::move(picture));
     style_ = style;
     progress_.jumpTo(0);
     progress_.moveTo(1, kDuration, style.kind == Kind::Fade ? QEasingCurve::InOutSine : QEasingCurve::InOutCubic);
 }
 
-void PictureTransition::jumpTo(const QImage& picture)
+void PictureTransition::jumpTo(QImage picture)
 {
     progress_.jumpTo(1);
     previous_ = {};
-    current_ = QPixmap::fromImage(picture);
+    current_ = QPixmap::fromImage(std::move(picture));
     view_.update();
 }
 

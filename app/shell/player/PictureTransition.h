@@ -34,10 +34,11 @@ public:
     PictureTransition(QWidget& view, const QColor& background);
 
     /// Starts from what is on show, also in the middle of another change. A hidden view takes the picture at once.
-    void changeTo(const QImage& picture, Style style);
-    void fadeTo(const QImage& picture) { changeTo(picture, {}); }
+    /// The picture is taken over, not copied, when nothing else holds it.
+    void changeTo(QImage picture, Style style);
+    void fadeTo(QImage picture) { changeTo(std::move(picture), {}); }
     /// Ends any change and shows the picture at once.
-    void jumpTo(const QImage& picture);
+    void jumpTo(QImage picture);
 
     /// For a view whose changes cost more to paint than usual; 25 frames a second unless set.
     void setFrameInterval(std::chrono::milliseconds interval) { progress_.setFrameInterval(interval); }
