@@ -48,6 +48,9 @@ void redim(Picture& picture, qreal from, qreal to)
     else
         painter.drawPixmap(all, original);
 }
+/// Slides are kept for the next round of the set while the page is on screen: four of a full screen take some 20 MB,
+/// and reading, scaling and veiling a picture again every three seconds costs more than all the painting between.
+constexpr std::size_t kKeptSlides = 4;
 /// Blurred twice at this size, the default keeps its colours and no shape that would compete with the ring.
 constexpr QSize kDefaultPixels{64, 64};
 
@@ -91,6 +94,7 @@ void ArtistSlideshow::setDimming(qreal dimming)
     if (baked != bakedDimming_) {
         backgroundLayer_.retouch([this, baked](QPixmap& picture) { redim(picture, bakedDimming_, baked); });
         bakedDimming_ = baked;
+        keptSlides_.clear();
     }
     update();
 }
@@ -105,10 +109,12 @@ void ArtistSlideshow::hideEvent(QHideEvent*)
 {
     isOnScreen_ = false;
     setTimerWithFlag(false);
+    keptSlides_.clear();
 }
 
 void ArtistSlideshow::resizeEvent(QResizeEvent*)
 {
+    keptSlides_.clear();
     if (isOnScreen_)
         showPicture(wantedFile_);
 }
@@ -131,6 +137,7 @@ void ArtistSlideshow::loadArtistBigPicture()
 
     setTimerWithFlag(false);
     bigImages_.clear();
+    keptSlides_.clear();
     showPicture({});
     if (song) {
         ArtistBIgPictureSource::instance().requestPicture(
@@ -173,6 +180,8 @@ void ArtistSlideshow::showPicture(const QString& file)
     const auto show = [this, file, dimming](QImage slide) {
         shownFile_ = file;
         redim(slide, dimming, bakedDimming_);
+        if (keptSlides_.size() < kKeptSlides)
+            keptSlides_.try_emplace(file, slide);
         const Transition::Style style = hasVariedTransitions_ && !file.isEmpty() ? randomStyle() : Transition::Style{};
         backgroundLayer_.setFrameInterval(style.kind == Transition::Kind::Fade ? kFadeFrameInterval
                                                                                : kMoveFrameInterval);
@@ -186,5 +195,9 @@ void ArtistSlideshow::showPicture(const QString& file)
         };
         zv::runInBackground(this, makeSlide, pictureLoad_.also(show));
     };
+    if (const auto kept = keptSlides_.find(file); kept != keptSlides_.end() && kept->second.size() == pixels) {
+        pictureLoad_.cancel();
+        return show(kept->second);
+    }
     zv::ImageLoader::loadFile(file, pixels, {this, pictureLoad_.only(prepare)});
 }

@@ -4,7 +4,10 @@
 #include "catalogue/song/MediaItemInfo.h"
 #include "platform/Latest.h"
 
+#include <QImage>
 #include <QWidget>
+
+#include <map>
 
 struct ArtistBIgPictureParam;
 
@@ -51,6 +54,7 @@ private:
     qsizetype bigImageIndex_ = 0;
     QString wantedFile_;
     QString shownFile_;
+    std::map<QString, QImage> keptSlides_; ///< by file, of this size and dimming
     zv::PictureTransition backgroundLayer_;
     zv::Latest pictureLoad_;
     zv::Timer timer_;
