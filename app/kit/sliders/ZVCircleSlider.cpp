@@ -186,6 +186,7 @@ const QPixmap& ZVCircleSlider::strokes()
     if (strokes_.size() != background.size()) {
         strokes_ = QPixmap(background.size());
         strokes_.setDevicePixelRatio(background.devicePixelRatio());
+        strokes_.fill(Qt::transparent); // which gives it the alpha channel that the copy below keeps
     }
     QPainter painter(&strokes_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);

@@ -102,6 +102,7 @@ TEST_F(Sliders, TheRingIsDraggedClockwiseAndItsCentreMeansNothing)
     EXPECT_DOUBLE_EQ(ring.progress(), 0.25);
     EXPECT_EQ(colourAt(ring, {283, 56}), zv::theme::kAccent);
     EXPECT_NE(colourAt(ring, {56, 56}), zv::theme::kAccent);
+    EXPECT_EQ(colourAt(ring, {3, 3}), colourAt(window, kFarCorner)) << "clear around the ring, after a step too";
     pointer::moveTo(ring, QPoint(40, 170));
     pointer::moveTo(ring, QPoint(170, 170));
     pointer::release(ring, QPoint(170, 170));
