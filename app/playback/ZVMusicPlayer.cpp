@@ -285,7 +285,8 @@ bool ZVMusicPlayer::streamSong(const OnlineMediaItemInfo& song, SongRequestType 
         zv::notifications::post(kNetWorkDisconnected);
         return false;
     }
-    if (type == SongRequestType::Play && preparation_ && preparation_->stream) {
+    if (type == SongRequestType::Play && preparation_ && preparation_->songId == song.persistentId() &&
+        preparation_->stream) {
         const zv::MediaAddress address = *std::exchange(preparation_, std::nullopt)->stream;
         playAddress(address, song.persistentId());
         return true;
