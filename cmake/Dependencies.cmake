@@ -13,6 +13,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(cjson REQUIRED IMPORTED_TARGET libcjson)
 pkg_check_modules(mpv REQUIRED IMPORTED_TARGET mpv)
 pkg_check_modules(mpg123 REQUIRED IMPORTED_TARGET libmpg123)
+pkg_check_modules(flac REQUIRED IMPORTED_TARGET flac)
 # Only the sound server's headers: the media engine opens its library when the first song plays.
 pkg_check_modules(pulse REQUIRED libpulse-simple)
 pkg_check_modules(xcb REQUIRED IMPORTED_TARGET xcb)

@@ -11,9 +11,9 @@
 
 namespace zv {
 
-/// The media engine of the program itself: MP3 from files and the web, decoded with small libraries and sent to the
-/// sound server. What it does not decode, and whatever needs a rate other than 1 or an option of the larger engine's,
-/// goes to the larger engine in its module, which is loaded only when a song first needs it.
+/// The media engine of the program itself: MP3 and FLAC from files and the web, decoded with small libraries and sent
+/// to the sound server. What it does not decode, and whatever needs a rate other than 1 or an option of the larger
+/// engine's, goes to the larger engine in its module, which is loaded only when a song first needs it.
 class LeanEngine final : public MediaEngine {
 public:
     /// Makes the larger engine; null when it cannot start.

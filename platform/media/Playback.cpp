@@ -1,5 +1,6 @@
 #include "platform/media/Playback.h"
 
+#include "platform/media/FlacDecoder.h"
 #include "platform/media/Mp3Decoder.h"
 #include "platform/media/Source.h"
 
@@ -162,6 +163,8 @@ private:
             }
             const bool whole = status == Source::Status::Ended;
             if (head_.size() >= kSniffBytes || whole || count == 0) {
+                if (FlacDecoder::recognise(head_))
+                    return true;
                 switch (Mp3Decoder::recognise(head_, whole)) {
                 case Mp3Decoder::Kinship::Mp3:
                     return true;
@@ -180,12 +183,19 @@ private:
 
     bool openDecoder()
     {
+        if (FlacDecoder::recognise(head_)) {
+            head_.clear();
+            flac_ = std::make_unique<FlacDecoder>(*source_, [this] { return waitForChange(), !stopping(); });
+            if (!flac_->isValid() || !source_->seek(0))
+                return report({Kind::Unsupported}), false;
+            return true;
+        }
         // Without an index, an exact seek in a stream would fetch everything before the target.
-        decoder_ = std::make_unique<Mp3Decoder>(address_.kind == MediaAddress::Kind::Stream);
-        if (!decoder_->isValid())
+        mp3_ = std::make_unique<Mp3Decoder>(address_.kind == MediaAddress::Kind::Stream);
+        if (!mp3_->isValid())
             return report({Kind::Unsupported}), false;
-        decoder_->setSize(source_->size());
-        decoder_->feed(head_.constData(), head_.size());
+        mp3_->setSize(source_->size());
+        mp3_->feed(head_.constData(), head_.size());
         head_.clear();
         return true;
     }
@@ -260,16 +270,20 @@ private:
     /// Decodes what the source has, into `pcm_`. False when the song has ended in failure.
     bool decode()
     {
-        switch (decoder_->decode(pcm_)) {
+        if (flac_ && buffering_ && source_->status() == Source::Status::Flowing && source_->ahead() < resumeBytes())
+            return awaitBytes();
+        switch (flac_ ? flac_->decode(pcm_) : mp3_->decode(pcm_)) {
         case Mp3Decoder::Result::NewFormat:
             return takeFormat();
         case Mp3Decoder::Result::Sound:
+            if (!pcm_.empty())
+                endBuffering();
             return true;
         case Mp3Decoder::Result::NeedMore:
             return feed();
         case Mp3Decoder::Result::Done:
             draining_ = true;
-            return format_ || (report({Kind::Unsupported}), false);
+            return prepared_ || (report({Kind::Unsupported}), false);
         case Mp3Decoder::Result::Failed:
             break;
         }
@@ -277,13 +291,13 @@ private:
             report({Kind::Unsupported});
             return false;
         }
-        report({Kind::Failed, kUnknownFormat, decoder_->error()});
+        report({Kind::Failed, kUnknownFormat, flac_ ? flac_->error() : mp3_->error()});
         return false;
     }
 
     bool takeFormat()
     {
-        const Mp3Decoder::Format format = decoder_->format();
+        const Mp3Decoder::Format format = flac_ ? flac_->format() : mp3_->format();
         if (format_) {
             if (format_->rate == format.rate && format_->channels == format.channels)
                 return true;
@@ -297,16 +311,23 @@ private:
             return false;
         }
         format_ = format;
-        if (const qint64 length = decoder_->length(); length > 0)
+        if (const qint64 length = flac_ ? flac_->length() : mp3_->length(); length > 0)
             owner_.duration_ = length * 1000 / format.rate;
         {
             const std::scoped_lock lock(owner_.mutex_);
-            owner_.format_ = {QStringLiteral("mp3"),
-                              QStringLiteral("mp3"),
-                              QStringLiteral("MP3 (MPEG audio layer III)"),
-                              format.bitRate,
-                              format.rate,
-                              format.channels == 1 ? QStringLiteral("mono") : QStringLiteral("stereo")};
+            const QString layout = format.channels == 1   ? QStringLiteral("mono")
+                                   : format.channels == 2 ? QStringLiteral("stereo")
+                                                          : QStringLiteral("%1 channels").arg(format.channels);
+            owner_.format_ =
+                flac_ ? MediaFormat{QStringLiteral("flac"),
+                                    QStringLiteral("flac"),
+                                    QStringLiteral("FLAC (Free Lossless Audio Codec)"),
+                                    format.bitRate,
+                                    format.rate,
+                                    layout}
+                      : MediaFormat{
+                            QStringLiteral("mp3"), QStringLiteral("mp3"), QStringLiteral("MP3 (MPEG audio layer III)"),
+                            format.bitRate,        format.rate,           layout};
         }
         if (seekTarget_ > 0ms && !pendingSeek_)
             pendingSeek_ = seekTarget_;
@@ -323,19 +344,14 @@ private:
             report({Kind::Failed, kLoadingFailed, source_->error()});
             return false;
         }
-        if (buffering_ && status == Source::Status::Flowing && source_->ahead() < resumeBytes()) {
-            reportGathered();
-            waitForChange();
-            return true;
-        }
+        // The FLAC decoder reads for itself, once a frame's worth has come.
+        if (flac_ || (buffering_ && status == Source::Status::Flowing && source_->ahead() < resumeBytes()))
+            return awaitBytes();
         std::array<char, kChunkBytes> chunk;
         const qint64 count = source_->take(chunk.data(), chunk.size());
         if (count > 0) {
-            if (buffering_) {
-                buffering_ = false;
-                report({Kind::BufferingEnd});
-            }
-            decoder_->feed(chunk.data(), count);
+            endBuffering();
+            mp3_->feed(chunk.data(), count);
             publishAhead();
             return true;
         }
@@ -347,13 +363,27 @@ private:
             draining_ = true;
             return true;
         }
+        return awaitBytes();
+    }
+
+    /// The song has run dry: once it was playing, that is told as buffering.
+    bool awaitBytes()
+    {
         if (prepared_ && !paused_ && !buffering_) {
             buffering_ = true;
             gathered_ = -1;
             report({Kind::BufferingStart});
         }
+        if (buffering_)
+            reportGathered();
         waitForChange();
         return true;
+    }
+
+    void endBuffering()
+    {
+        if (std::exchange(buffering_, false))
+            report({Kind::BufferingEnd});
     }
 
     qint64 resumeBytes() const { return format_ && format_->bitRate > 0 ? format_->bitRate / 8 : 64 * 1024; }
@@ -368,9 +398,14 @@ private:
     void applySeek()
     {
         const Milliseconds target = *std::exchange(pendingSeek_, std::nullopt);
-        const qint64 offset = decoder_->seek(target.count() * format_->rate / 1000);
+        const qint64 sample = target.count() * format_->rate / 1000;
         // Past the end, or nowhere the song can go: it ends there.
-        draining_ = offset < 0 || !source_->seek(offset);
+        if (flac_) {
+            draining_ = !flac_->seek(sample);
+        } else {
+            const qint64 offset = mp3_->seek(sample);
+            draining_ = offset < 0 || !source_->seek(offset);
+        }
         seekTarget_ = target;
         drainsAt_.reset();
         if (prepared_)
@@ -458,7 +493,8 @@ private:
     const MediaAddress address_;
     std::unique_ptr<Source> source_;
     QByteArray head_;
-    std::unique_ptr<Mp3Decoder> decoder_;
+    std::unique_ptr<Mp3Decoder> mp3_;
+    std::unique_ptr<FlacDecoder> flac_; ///< In place of `mp3_` for a FLAC song.
     Output output_;
     std::optional<Mp3Decoder::Format> format_;
     std::vector<float> pcm_;    ///< Decoded and not yet sent.

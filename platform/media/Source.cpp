@@ -261,6 +261,12 @@ qint64 StreamSource::ahead() const
     return windowStart_ + window_.size() - readAt_;
 }
 
+qint64 StreamSource::position() const
+{
+    const std::scoped_lock lock(mutex_);
+    return readAt_;
+}
+
 QByteArray StreamSource::contentType() const
 {
     const std::scoped_lock lock(mutex_);

@@ -32,6 +32,7 @@ public:
     [[nodiscard]] virtual qint64 size() const = 0;
     /// Bytes beyond the read position that have arrived.
     [[nodiscard]] virtual qint64 ahead() const = 0;
+    [[nodiscard]] virtual qint64 position() const = 0;
 };
 
 /// A file of the listener's.
@@ -45,6 +46,7 @@ public:
     QString error() const override { return error_; }
     qint64 size() const override { return failed_ ? -1 : file_.size(); }
     qint64 ahead() const override { return failed_ ? 0 : file_.size() - file_.pos(); }
+    qint64 position() const override { return file_.pos(); }
 
 private:
     QFile file_;
@@ -67,6 +69,7 @@ public:
     QString error() const override;
     qint64 size() const override;
     qint64 ahead() const override;
+    qint64 position() const override;
 
     /// The media type the server named, once its reply has begun.
     [[nodiscard]] QByteArray contentType() const;

@@ -20,6 +20,7 @@
 #include "fee/FeeReplies.h"
 #include "platform/PropertyList.h"
 #include "platform/ServiceSettings.h"
+#include "platform/media/FlacDecoder.h"
 #include "platform/media/Mp3Decoder.h"
 #include "sync/cloud/SyncProtocol.h"
 #include "sync/sheets/ZVSongSheetInfo.h"
@@ -207,9 +208,17 @@ const QByteArray kTone = QByteArray::fromHex(
     "75335bb34b5d9d69add5106bf0250887ffe318c4060c809298f0004c418d690281131a02124165514c550ca492ca5514c559"
     "94925dd914d6676492eec8a6b33bbb7bb31ab33bbb7ffc4c414d45332e313030555555555555");
 
+/// The twentieth of a second of it, losslessly.
+const QByteArray kLosslessTone = QByteArray::fromHex(
+    "664c614380000022024002400000cc0000cc01f400f000000190229589928a80ff950243244b1017f56ffff8740800018f24"
+    "4c0000056b0a320dc50fb60fcd0e05e59a05be10526fbdb82a10197fbd8314995142c46288c239716131132264e4cb944064"
+    "2853e44020819214253d0d0a430386508268ac4c230542d2d3261358461289646278bc58942c94b09a1432498104022742c3"
+    "24852143489298500c8462623086932a28588c5118472e2c2622644c9c9972880c850a7c880410324284a7a1a1486070ca10"
+    "4d15898460a85a5a64c26b08c2512c8c4f178b128592961342864930208044e8586490a4286912530a019080b393");
+
 bool readSong(const QByteArray& bytes)
 {
-    return zv::decodesAsMp3(bytes);
+    return zv::decodesAsMp3(bytes) || zv::decodesAsFlac(bytes);
 }
 
 } // namespace
@@ -259,7 +268,7 @@ const std::vector<Parser>& parsers()
              return crowded("result=ok\r\n\r\n", "name=晨跑\r\npid=9\r\nver=2\r\ntype=GENERAL\r\n\r\n", {}, items);
          }},
         {"Gb18030", {"a\xCD\xED\xB7\xE7\x81\x30\x81\x30\x95\x32\x82\x36%CD%ED+&amp;<br>"}, readText},
-        {"Songs", {kTone, QByteArray("ID3\x03\0\0\0\0\0\x04", 10) + QByteArray(4, 0) + kTone}, readSong},
+        {"Songs", {kTone, QByteArray("ID3\x03\0\0\0\0\0\x04", 10) + QByteArray(4, 0) + kTone, kLosslessTone}, readSong},
     };
     return all;
 }

@@ -94,9 +94,11 @@ TEST_F(MediaEngineTest, OnlyWhatTheSmallDecodersCannotPlayLoadsTheLargerEngine)
     play(MediaAddress::file(tunes.make("tune.mp3", 700)), 700);
     play(MediaAddress::stream(tunes.url("tune.mp3")), 700);
     EXPECT_EQ(lean.format().codec, "mp3");
+    play(MediaAddress::stream(tunes.url(QFileInfo(tunes.make("tune.flac", 800)).fileName())), 800);
+    EXPECT_EQ(lean.format().codec, "flac");
     EXPECT_EQ(made, 0);
 
-    play(MediaAddress::file(tunes.make("tune.flac", 900)), 900);
+    play(MediaAddress::file(tunes.make("tune.m4a", 900)), 900);
     EXPECT_EQ(made, 1);
     lean.setRate(1.25);
     play(MediaAddress::file(tunes.make("other.mp3", 1100)), 1100);
