@@ -9,7 +9,8 @@ namespace {
 
 /// Enough to tell a song's kind, even behind a tag with a picture in it.
 constexpr qint64 kLargestTag = qint64(2) << 20;
-constexpr size_t kLargestDecode = 16 * 1024;
+/// About a tenth of a second of stereo sound at 44.1 kHz: the sound server starts with its buffer nearly full.
+constexpr size_t kLargestDecode = 32 * 1024;
 
 /// The length of the MPEG audio layer III frame whose header is at `p`, or 0 when there is none.
 qint64 frameLength(const unsigned char* p)
