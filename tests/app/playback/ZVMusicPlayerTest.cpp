@@ -265,6 +265,19 @@ TEST_F(ZVMusicPlayerTest, APreparationThatFailedOrGrewOldIsFetchedAnew)
     }
 }
 
+TEST_F(ZVMusicPlayerTest, AnotherSongLetsThePreparedOneGo)
+{
+    offerTune("rid=100001", "first.mp3", 1000);
+    restoreTheSecondSongAt31();
+    prepare();
+    player().playItemIndex(0, false);
+    EXPECT_FALSE(player().holdsPreparation());
+    EXPECT_TRUE(speakers.hear(1000));
+
+    player().playItemIndex(1, false);
+    EXPECT_TRUE(speakers.hear(2000)) << "the restored position holds only for the first song started";
+}
+
 TEST_F(ZVMusicPlayerTest, SkipsBrokenSongsInTheDirectionOfTravel)
 {
     const QString corrupt = tunes.write("corrupt.mp3", QByteArray("noise").repeated(999));
