@@ -24,7 +24,8 @@ Sweep::Sweep(QWidget& view, std::function<QRectF()> textRect)
 void Sweep::moveTo(qreal share, bool animated)
 {
     share = std::clamp(share, 0.0, 1.0);
-    if (animated) {
+    // Out of sight the edge has nothing to paint, and its frames would wake the process for nothing.
+    if (animated && view_.isVisible()) {
         // The edge takes the place that the last report gave it now, in the frame that this report paints anyway,
         // and the frames of the next glide keep in step with the reports.
         share_.jumpTo(share_.target());

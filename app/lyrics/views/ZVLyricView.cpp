@@ -93,8 +93,8 @@ zv::LyricDisplay::Measure ZVLyricView::measure() const
 void ZVLyricView::layoutLyricContent(bool animated)
 {
     const LyricLine* line = lineAt(currentLyricLine());
-    // A line that is over before the scrolling would be is jumped to.
-    if (animated && !(line && line->span() < kScrollTime.count()))
+    // A line that is over before the scrolling would be is jumped to, and so is every line out of sight.
+    if (animated && isVisible() && !(line && line->span() < kScrollTime.count()))
         middleLine_.moveTo(currentLyricLine(), kScrollTime, QEasingCurve::InOutSine);
     else
         middleLine_.jumpTo(currentLyricLine());
