@@ -23,6 +23,11 @@ using namespace std::chrono_literals;
 using Kind = Playback::Event::Kind;
 using Clock = std::chrono::steady_clock;
 
+qint64 steadyMilliseconds()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
+}
+
 /// What the sound server holds ahead of the speakers: short, so that the first sample is heard soon after it is sent
 /// and a change of volume soon after it is made.
 constexpr auto kServerBuffer = 100ms;
@@ -413,7 +418,7 @@ private:
         pcm_.clear();
         recent_.clear();
         sentFrames_ = 0;
-        owner_.position_ = target.count();
+        owner_.position_ = owner_.sentUpTo_ = target.count();
     }
 
     bool send()
@@ -464,7 +469,9 @@ private:
     {
         const qint64 latency = unheard().count() * format_->rate / 1'000'000;
         const qint64 heard = std::max<qint64>(0, sentFrames_ - latency);
+        owner_.sentUpTo_ = seekTarget_.count() + sentFrames_ * 1000 / format_->rate;
         owner_.position_ = seekTarget_.count() + heard * 1000 / format_->rate;
+        owner_.positionTaken_ = steadyMilliseconds();
     }
 
     void publishAhead()
@@ -517,7 +524,7 @@ Playback::Playback(const MediaAddress& address, Milliseconds start, bool paused,
 {
     commands_.paused = paused;
     commands_.gain = gain;
-    position_ = start.count();
+    position_ = sentUpTo_ = start.count();
     thread_ = std::thread([this, address, start] {
         Worker(*this, address, start).run();
         finished_ = true;
@@ -563,6 +570,12 @@ void Playback::setGain(float gain)
 {
     const std::scoped_lock lock(mutex_);
     commands_.gain = gain;
+}
+
+Playback::Milliseconds Playback::position() const
+{
+    const qint64 since = std::max<qint64>(0, steadyMilliseconds() - positionTaken_);
+    return Milliseconds(std::min(position_ + since, sentUpTo_.load()));
 }
 
 MediaFormat Playback::format() const
