@@ -263,9 +263,12 @@ private:
                 announceSeek_ = true;
         }
         if (commands.paused != paused_) {
-            paused_ = commands.paused;
-            if (paused_ && format_)
+            // What the server has not yet played is measured while it still plays.
+            if (commands.paused && format_)
                 takeBackUnheard();
+            paused_ = commands.paused;
+            if (paused_ && format_ && prepared_)
+                publishPosition();
         }
         if (pendingSeek_ && format_)
             applySeek();
@@ -345,7 +348,8 @@ private:
     bool feed()
     {
         const Source::Status status = source_->status();
-        if (status == Source::Status::Failed) {
+        // A transfer cut short fails the song once what did arrive has been played.
+        if (status == Source::Status::Failed && (flac_ || source_->ahead() == 0)) {
             report({Kind::Failed, kLoadingFailed, source_->error()});
             return false;
         }
@@ -452,7 +456,6 @@ private:
         pcm_.insert(pcm_.begin(), recent_.end() - back, recent_.end());
         recent_.erase(recent_.end() - back, recent_.end());
         sentFrames_ -= unheardFrames;
-        publishPosition();
     }
 
     /// How long the sound sent will go on.

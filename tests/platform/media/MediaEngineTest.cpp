@@ -170,6 +170,22 @@ TEST_F(MediaEngineTest, AStalledStreamBuffersAndRecovers)
     EXPECT_TRUE(speakers.hear(1000));
 }
 
+TEST_F(MediaEngineTest, AStreamCutShortPlaysWhatArrivedAndThenFails)
+{
+    QFile file(tunes.make("cut.mp3", 1000));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray body = file.readAll();
+    const test::LocalServer server(
+        [&](const auto&, auto& response) { test::LocalServer::cutShort(response, body, body.size() * 6 / 10); });
+    open(MediaAddress::stream(server.url("cut.mp3")));
+    ASSERT_TRUE(speakers.hear(1000));
+    engine.seek(19s);
+    EXPECT_TRUE(speakers.hear(1200));
+    EXPECT_FALSE(messages.contains(Kind::Error));
+    EXPECT_TRUE(reports(Kind::Error));
+    EXPECT_FALSE(messages.contains(Kind::Completed));
+}
+
 TEST_F(MediaEngineTest, LeavingAStalledStreamNeitherWaitsNorHearsOfItAgain)
 {
     tunes.make("stalled.mp3", 1000);
