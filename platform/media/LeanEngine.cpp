@@ -1,5 +1,6 @@
 #include "platform/media/LeanEngine.h"
 
+#include "platform/Dispatch.h"
 #include "platform/Module.h"
 
 #include <algorithm>
@@ -51,16 +52,14 @@ void LeanEngine::open(const MediaAddress& address, Milliseconds start, bool paus
     if (needsLargerEngine())
         return handOver(song_.start);
     song_.state = State::Preparing;
-    playback_ = std::make_unique<Playback>(address, song_.start, paused, static_cast<float>(volume_) / 100,
-                                           [this, song = songNumber_](auto event) {
-                                               QMetaObject::invokeMethod(
-                                                   &context_,
-                                                   [this, song, event = std::move(event)] {
-                                                       if (song == songNumber_ && !handedOver_)
-                                                           handle(event);
-                                                   },
-                                                   Qt::QueuedConnection);
-                                           });
+    // Through the program's own queue to the main thread, whose order ThreadSanitizer can see, unlike Qt's events.
+    const auto reporter = [this, song = songNumber_, owner = QPointer<QObject>(&context_)](Playback::Event event) {
+        zv::postToMain(owner, [this, song, event = std::move(event)] {
+            if (song == songNumber_ && !handedOver_)
+                handle(event);
+        });
+    };
+    playback_ = std::make_unique<Playback>(address, song_.start, paused, static_cast<float>(volume_) / 100, reporter);
 }
 
 void LeanEngine::close()
