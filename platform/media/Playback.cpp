@@ -145,7 +145,7 @@ public:
         if (address_.kind == MediaAddress::Kind::File)
             source_ = std::make_unique<FileSource>(address_.text);
         else
-            source_ = std::make_unique<StreamSource>(address_.text, [this] { owner_.changed_.notify_all(); });
+            source_ = std::make_unique<StreamSource>(address_.text, [this] { owner_.notifyChange(); });
         if (!sniff() || !openDecoder())
             return;
         play();
@@ -485,10 +485,17 @@ private:
             owner_.ahead_ = source_->ahead() * 8000 / format_->bitRate;
     }
 
+    /// Until a command or bytes come, or a while has passed. A paused song has nothing that moves on by itself, so it
+    /// waits for as long as that takes, and the process sleeps.
     void waitForChange()
     {
         std::unique_lock lock(owner_.mutex_);
-        owner_.changed_.wait_for(lock, kIdleWait);
+        const auto changed = [this] { return owner_.changes_ != seenChanges_; };
+        if (paused_)
+            owner_.changed_.wait(lock, changed);
+        else
+            owner_.changed_.wait_for(lock, kIdleWait, changed);
+        seenChanges_ = owner_.changes_;
     }
 
     bool stopping() const
@@ -514,6 +521,7 @@ private:
     std::optional<Milliseconds> pendingSeek_;
     float gain_ = 1;
     bool paused_ = false;
+    quint64 seenChanges_ = 0;
     bool prepared_ = false;
     bool announceSeek_ = false;
     bool buffering_ = false;
@@ -545,6 +553,7 @@ void Playback::stop()
     {
         const std::scoped_lock lock(mutex_);
         commands_.stop = true;
+        ++changes_;
     }
     changed_.notify_all();
     const std::scoped_lock lock(reporting_);
@@ -556,6 +565,7 @@ void Playback::setPaused(bool paused)
     {
         const std::scoped_lock lock(mutex_);
         commands_.paused = paused;
+        ++changes_;
     }
     changed_.notify_all();
 }
@@ -565,6 +575,16 @@ void Playback::seek(Milliseconds target)
     {
         const std::scoped_lock lock(mutex_);
         commands_.seek = target;
+        ++changes_;
+    }
+    changed_.notify_all();
+}
+
+void Playback::notifyChange()
+{
+    {
+        const std::scoped_lock lock(mutex_);
+        ++changes_;
     }
     changed_.notify_all();
 }

@@ -66,10 +66,13 @@ private:
     };
 
     void report(Event event);
+    /// Tells the thread that a command or bytes came.
+    void notifyChange();
 
     const Reporter reporter_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
+    quint64 changes_ = 0; ///< Counts what `changed_` announced, so that the thread misses none between two waits.
     Commands commands_;
     MediaFormat format_;
     std::atomic<qint64> position_{0};

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace zv {
 namespace {
@@ -18,7 +19,10 @@ constexpr qint64 kMostAhead = qint64(1) << 20;
 constexpr qint64 kMostBehind = qint64(256) << 10;
 /// A server that sends next to nothing for this long has fallen silent.
 constexpr auto kSilence = 20s;
+/// The longest sleep while a transfer runs; curl wakes sooner for its own timers and for the socket.
 constexpr int kPollMs = 1000;
+/// Finished, or paused with the window full, the transfer has nothing to do until the reader wakes it.
+constexpr int kIdlePollMs = std::numeric_limits<int>::max();
 
 } // namespace
 
@@ -133,7 +137,12 @@ void StreamSource::fetch()
             easy.reset();
             arrived_();
         }
-        curl_multi_poll(multi_, nullptr, 0, kPollMs, nullptr);
+        bool idle = !easy;
+        if (!idle) {
+            const std::scoped_lock lock(mutex_);
+            idle = restartAt_ < 0 && !hasRoom();
+        }
+        curl_multi_poll(multi_, nullptr, 0, idle ? kIdlePollMs : kPollMs, nullptr);
     }
     if (easy)
         curl_multi_remove_handle(multi_, easy->handle());
