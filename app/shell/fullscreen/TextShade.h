@@ -33,6 +33,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void watchHolder();
+
     QWidget* const text_;
     std::function<void()> placed_;
     bool isCarried_ = false;
