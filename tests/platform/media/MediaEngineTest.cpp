@@ -257,8 +257,11 @@ TEST_F(MediaEngineTest, AThousandSongsLeaveThreadsFilesAndMemoryLevel)
     const size_t memory = mallinfo2().uordblks;
 
     play(1000);
-    EXPECT_LE(entries("/proc/self/task"), threads + 4);
-    EXPECT_LE(entries("/proc/self/fd"), files + 4);
+    // Songs that were let go of wind down on their own threads; on a busy machine a few are still doing so here.
+    EXPECT_TRUE(waitUntil([&] {
+        return entries("/proc/self/task") <= threads + 4 && entries("/proc/self/fd") <= files + 4;
+    })) << entries("/proc/self/task")
+        << " threads and " << entries("/proc/self/fd") << " files";
     EXPECT_LE(mallinfo2().uordblks, memory + 1'000'000);
 }
 
