@@ -48,13 +48,7 @@ TextShade::TextShade(QWidget* text, QWidget* parent) : QWidget(parent), text_(te
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     text->installEventFilter(this);
-    watchHolder();
-}
-
-/// A text that is put in a layout before the layout has its widget gets its holder later.
-void TextShade::watchHolder()
-{
-    if (QWidget* holder = text_->parentWidget(); holder && holder != parentWidget())
+    if (QWidget* holder = text->parentWidget(); holder && holder != parent)
         holder->installEventFilter(this);
 }
 
@@ -80,13 +74,9 @@ void TextShade::setCarried(bool carried)
         update();
 }
 
-bool TextShade::eventFilter(QObject* watched, QEvent* event)
+bool TextShade::eventFilter(QObject*, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::ParentChange:
-        if (watched == text_)
-            watchHolder();
-        break;
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Show:

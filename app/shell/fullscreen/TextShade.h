@@ -33,8 +33,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void watchHolder();
-
     QWidget* const text_;
     std::function<void()> placed_;
     bool isCarried_ = false;

@@ -128,7 +128,6 @@ void ZVFullScreenViewController::fillRightView()
 
     // Below both panels: at a small size the left one may reach over it.
     shade_ = new TextShade(lyrcView, this);
-    shade_->setObjectName("lyricShade");
     shade_->stackUnder(leftView_);
     shade_->setOnPlaced([this] { placeShade(); });
 

@@ -140,8 +140,6 @@ TEST_F(FullScreenPlayerTest, ADoubleClickLeavesThePicturesAloneAndVariesTheirCha
     EXPECT_EQ(control("leftView").geometry(), left);
     EXPECT_EQ(control("rightView").geometry(), right);
     EXPECT_TRUE(shown("circleSlider"));
-    // The shade has come back with the lyric, and the pictures carry it there.
-    EXPECT_EQ(control("lyricShade").geometry().center(), middle);
     EXPECT_TRUE(slideshow().carriesShade());
 }
 
