@@ -48,22 +48,6 @@ void redim(Picture& picture, qreal from, qreal to)
     else
         painter.drawPixmap(all, original);
 }
-/// Lays a shade over a picture, or takes it off: a colour dodge by the lift divides each pixel by what the shade let
-/// through, which gives the picture back to within a step of its 256.
-template <typename Picture>
-void paintShade(Picture& picture, const QImage& shade, const QImage& lift, QPoint at, bool on)
-{
-    if (shade.isNull())
-        return;
-    QPainter painter(&picture);
-    // In pixels, whatever the picture's ratio to the view.
-    const qreal ratio = picture.devicePixelRatio();
-    painter.scale(1 / ratio, 1 / ratio);
-    if (!on)
-        painter.setCompositionMode(QPainter::CompositionMode_ColorDodge);
-    painter.drawImage(at, on ? shade : lift);
-}
-
 /// Slides are kept for the next round of the set while the page is on screen: four of a full screen take some 20 MB,
 /// and reading, scaling and veiling a picture again every three seconds costs more than all the painting between.
 constexpr std::size_t kKeptSlides = 4;
@@ -112,38 +96,7 @@ void ArtistSlideshow::setDimming(qreal dimming)
         bakedDimming_ = baked;
         keptSlides_.clear();
     }
-    carryShade();
     update();
-}
-
-void ArtistSlideshow::setShade(const QImage& shade, QPoint at)
-{
-    if (shade.cacheKey() != shade_.picture.cacheKey()) {
-        QImage lift(shade.size(), QImage::Format_RGB32);
-        for (int y = 0; y < shade.height(); ++y) {
-            const auto* from = reinterpret_cast<const QRgb*>(shade.constScanLine(y));
-            auto* to = reinterpret_cast<QRgb*>(lift.scanLine(y));
-            for (int x = 0; x < shade.width(); ++x)
-                to[x] = qRgb(qAlpha(from[x]), qAlpha(from[x]), qAlpha(from[x]));
-        }
-        shade_ = {shade, lift, at};
-    }
-    shade_.at = at;
-    carryShade();
-}
-
-void ArtistSlideshow::carryShade()
-{
-    // Taken off before the pictures brighten for the glide, laid on after they darken again at its end.
-    const Shade wanted = bakedDimming_ == 1 ? shade_ : Shade{};
-    if (wanted == carriedShade_)
-        return;
-    backgroundLayer_.retouch([&](QPixmap& picture) {
-        paintShade(picture, carriedShade_.picture, carriedShade_.lift, carriedShade_.at, false);
-        paintShade(picture, wanted.picture, wanted.lift, wanted.at, true);
-    });
-    carriedShade_ = wanted;
-    keptSlides_.clear();
 }
 
 void ArtistSlideshow::showEvent(QShowEvent*)
@@ -224,16 +177,9 @@ void ArtistSlideshow::showPicture(const QString& file)
     wantedFile_ = file;
     const QSize pixels = zv::pixelSizeOf(*this);
     const qreal dimming = bakedDimming_;
-    const Shade shade = carriedShade_;
-    const auto show = [this, file, dimming, shade](QImage slide) {
+    const auto show = [this, file, dimming](QImage slide) {
         shownFile_ = file;
-        if (!(shade == carriedShade_)) {
-            paintShade(slide, shade.picture, shade.lift, shade.at, false);
-            redim(slide, dimming, bakedDimming_);
-            paintShade(slide, carriedShade_.picture, carriedShade_.lift, carriedShade_.at, true);
-        } else {
-            redim(slide, dimming, bakedDimming_);
-        }
+        redim(slide, dimming, bakedDimming_);
         if (keptSlides_.size() < kKeptSlides)
             keptSlides_.try_emplace(file, slide);
         const Transition::Style style = hasVariedTransitions_ && !file.isEmpty() ? randomStyle() : Transition::Style{};
@@ -241,14 +187,11 @@ void ArtistSlideshow::showPicture(const QString& file)
                                                                                : kMoveFrameInterval);
         backgroundLayer_.changeTo(std::move(slide), style);
     };
-    const auto prepare = [this, pixels, dimming, shade, show](const QImage& picture) {
+    const auto prepare = [this, pixels, dimming, show](const QImage& picture) {
         const QImage fallback = picture.isNull() ? zv::renderImage("album_normal", kDefaultPixels) : QImage();
         const auto makeSlide = [=] {
             const QImage source = picture.isNull() ? zv::blurred(zv::blurred(fallback)) : picture;
-            QImage slide =
-                zv::veiled(zv::aspectFilled(source, pixels), zv::theme::withAlpha(Qt::black, 1 - lightAt(dimming)));
-            paintShade(slide, shade.picture, shade.lift, shade.at, true);
-            return slide;
+            return zv::veiled(zv::aspectFilled(source, pixels), zv::theme::withAlpha(Qt::black, 1 - lightAt(dimming)));
         };
         zv::runInBackground(this, makeSlide, pictureLoad_.also(show));
     };

@@ -23,11 +23,6 @@ public:
 
     /// How far the picture is darkened for the text on it, from 0 (not at all) to 1.
     void setDimming(qreal dimming);
-    /// A shade that lies still over the pictures, in their pixels and at that place in them: in the normal look the
-    /// pictures carry it, so that painting them stays a plain copy and the shade's own view may rest. A null
-    /// picture for none.
-    void setShade(const QImage& shade, QPoint at);
-    [[nodiscard]] bool carriesShade() const { return !carriedShade_.picture.isNull(); }
     /// Whether pictures change in random ways, and not only by fading.
     void setVariedTransitions(bool varied) { hasVariedTransitions_ = varied; }
 
@@ -44,18 +39,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct Shade {
-        QImage picture; ///< black of varying alpha
-        QImage lift;    ///< opaque grey, as light as the shade is dark, that takes the shade off again
-        QPoint at;
-        [[nodiscard]] bool operator==(const Shade& other) const
-        {
-            return picture.cacheKey() == other.picture.cacheKey() && at == other.at;
-        }
-    };
-
-    /// Lays the shade on the pictures on show, or takes it off, as the look asks.
-    void carryShade();
     void loadArtistBigPicture();
     void bigPictureOnComplete(const ArtistBIgPictureParam& answer);
     void setTimerWithFlag(bool running);
@@ -71,9 +54,7 @@ private:
     qsizetype bigImageIndex_ = 0;
     QString wantedFile_;
     QString shownFile_;
-    Shade shade_;
-    Shade carriedShade_;                   ///< that the pictures on show and those on their way carry
-    std::map<QString, QImage> keptSlides_; ///< by file, of this size, dimming and shade
+    std::map<QString, QImage> keptSlides_; ///< by file, of this size and dimming
     zv::PictureTransition backgroundLayer_;
     zv::Latest pictureLoad_;
     zv::Timer timer_;

@@ -7,7 +7,6 @@
 #include <QPainter>
 
 #include <cmath>
-#include <utility>
 
 namespace {
 
@@ -23,8 +22,9 @@ float smooth(float t)
 
 /// A rounded plateau rather than a box: full inside, fading to nothing at the edge of a superellipse, so that the
 /// shade reads as light falling off around the text and not as a panel laid over the picture.
-QImage makeShade(QSize pixels)
+QPixmap makeShade(QSize logical, qreal scale)
 {
+    const QSize pixels = (QSizeF(logical) * scale).toSize();
     const float halfWidth = static_cast<float>(pixels.width()) / 2;
     const float halfHeight = static_cast<float>(pixels.height()) / 2;
     const auto fourth = [](float t) { return t * t * t * t; };
@@ -39,7 +39,9 @@ QImage makeShade(QSize pixels)
             line[x] = qRgba(0, 0, 0, static_cast<int>(std::lround(255 * alpha)));
         }
     }
-    return image;
+    QPixmap shade = QPixmap::fromImage(image);
+    shade.setDevicePixelRatio(scale);
+    return shade;
 }
 
 } // namespace
@@ -57,21 +59,6 @@ void TextShade::follow()
     const QRect text(text_->mapTo(parentWidget(), QPoint()), text_->size());
     setGeometry(text.adjusted(-kFeather, 0, kFeather, 0));
     setVisible(text_->isVisibleTo(parentWidget()));
-    if (placed_)
-        placed_();
-}
-
-const QImage& TextShade::picture()
-{
-    if (const QSize pixels = (QSizeF(size()) * devicePixelRatioF()).toSize(); picture_.size() != pixels)
-        picture_ = makeShade(pixels);
-    return picture_;
-}
-
-void TextShade::setCarried(bool carried)
-{
-    if (std::exchange(isCarried_, carried) != carried)
-        update();
 }
 
 bool TextShade::eventFilter(QObject*, QEvent* event)
@@ -91,14 +78,10 @@ bool TextShade::eventFilter(QObject*, QEvent* event)
 
 void TextShade::paintEvent(QPaintEvent* event)
 {
-    if (isCarried_)
-        return;
     const qreal scale = devicePixelRatioF();
-    if (shade_.deviceIndependentSize().toSize() != size() || shade_.devicePixelRatio() != scale) {
-        shade_ = QPixmap::fromImage(picture());
-        shade_.setDevicePixelRatio(scale);
-    }
-    // Repainted with every frame of a change of picture behind it, while the panels glide.
+    if (shade_.deviceIndependentSize().toSize() != size() || shade_.devicePixelRatio() != scale)
+        shade_ = makeShade(size(), scale);
+    // Repainted with every frame of a change of picture behind it.
     QPainter painter(this);
     zv::paintInBands(painter, event->rect(), [&] { painter.drawPixmap(0, 0, shade_); });
 }

@@ -3,8 +3,6 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include <functional>
-
 /// A soft dark shade behind a view of light text on a picture, so that the text reads over the brightest part of any
 /// picture. It lies under the whole view, reaching beyond its sides, full around the middle and fading out towards a
 /// rounded edge. It follows the view, and is drawn once for each size.
@@ -20,13 +18,6 @@ public:
 
     /// Puts the shade under the text again, wherever that has moved to.
     void follow();
-    /// Called whenever the shade has moved, changed its size, or been shown or hidden.
-    void setOnPlaced(std::function<void()> placed) { placed_ = std::move(placed); }
-
-    /// The shade in pixels, black of varying alpha, for a picture beneath that carries it in its own pixels.
-    [[nodiscard]] const QImage& picture();
-    /// While the picture beneath carries the shade, the widget paints nothing.
-    void setCarried(bool carried);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,8 +25,5 @@ protected:
 
 private:
     QWidget* const text_;
-    std::function<void()> placed_;
-    bool isCarried_ = false;
-    QImage picture_;
     QPixmap shade_;
 };

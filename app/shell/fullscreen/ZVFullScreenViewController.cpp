@@ -127,9 +127,7 @@ void ZVFullScreenViewController::fillRightView()
     row->addStretch(3);
 
     // Below both panels: at a small size the left one may reach over it.
-    shade_ = new TextShade(lyrcView, this);
-    shade_->stackUnder(leftView_);
-    shade_->setOnPlaced([this] { placeShade(); });
+    (new TextShade(lyrcView, this))->stackUnder(leftView_);
 
     rightView_->setObjectName("rightView");
     auto* column = new QVBoxLayout(rightView_);
@@ -152,14 +150,6 @@ void ZVFullScreenViewController::placePanels()
     for (QWidget* panel : {leftView_, rightView_})
         panel->setVisible(away < 1);
     slideshow_->setDimming(1 - away);
-    shade_->setCarried(slideshow_->carriesShade());
-}
-
-void ZVFullScreenViewController::placeShade()
-{
-    const bool isShown = shade_->isVisibleTo(this);
-    slideshow_->setShade(isShown ? shade_->picture() : QImage(), shade_->pos() * devicePixelRatioF());
-    shade_->setCarried(slideshow_->carriesShade());
 }
 
 void ZVFullScreenViewController::showEvent(QShowEvent* event)

@@ -5,7 +5,6 @@
 #include <QWidget>
 
 class ArtistSlideshow;
-class TextShade;
 
 /// The page that fills the main window in full screen: the ring and the controls on the left, the lyric on the right,
 /// the artist's pictures behind them. A double click slides both panels away and leaves the pictures alone.
@@ -34,13 +33,10 @@ private:
     void fillLeftView();
     void fillRightView();
     void placePanels();
-    /// Lets the pictures carry the lyric's shade while it lies still over them.
-    void placeShade();
 
     ArtistSlideshow* const slideshow_;
     QWidget* const leftView_;
     QWidget* const rightView_;
-    TextShade* shade_ = nullptr;
     zv::Glide panelsAway_;
     bool hasBeenPressed_ = false;
 };

@@ -109,23 +109,15 @@ TEST_F(FullScreenPlayerTest, ADoubleClickLeavesThePicturesAloneAndVariesTheirCha
     const QRect left = control("leftView").geometry();
     const QRect right = control("rightView").geometry();
     const int dimmed = colourAt(slideshow(), {10, 10}).value();
-    // At rest the pictures carry the lyric's shade, darkest in its middle.
-    QWidget& lyric = control("lyricView");
-    const QPoint middle = lyric.mapTo(&control("fullScreenPage"), lyric.rect().center());
-    const int shaded = colourAt(slideshow(), middle).value();
-    EXPECT_TRUE(slideshow().carriesShade());
 
     doubleClick();
     clock.advance(500ms);
     EXPECT_LT(control("leftView").x(), left.x());
     EXPECT_GT(control("rightView").x(), right.x());
-    EXPECT_FALSE(slideshow().carriesShade());
     clock.advance(600ms);
     EXPECT_FALSE(shown("circleSlider"));
     EXPECT_FALSE(shown("lyricView"));
     EXPECT_NEAR(colourAt(slideshow(), {10, 10}).value() * 0.6, dimmed, 2);
-    constexpr qreal kShadeLight = 1 - 140 / 255.0;
-    EXPECT_NEAR(colourAt(slideshow(), middle).value() * 0.6 * kShadeLight, shaded, 2);
 
     std::set<Kind> kinds;
     EXPECT_TRUE(waitUntil([&] {
@@ -140,7 +132,6 @@ TEST_F(FullScreenPlayerTest, ADoubleClickLeavesThePicturesAloneAndVariesTheirCha
     EXPECT_EQ(control("leftView").geometry(), left);
     EXPECT_EQ(control("rightView").geometry(), right);
     EXPECT_TRUE(shown("circleSlider"));
-    EXPECT_TRUE(slideshow().carriesShade());
 }
 
 TEST_F(FullScreenPlayerTest, ThePictureTurnsOnlyWhileMusicPlaysInSight)
