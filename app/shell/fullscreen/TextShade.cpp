@@ -50,7 +50,13 @@ TextShade::TextShade(QWidget* text, QWidget* parent) : QWidget(parent), text_(te
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     text->installEventFilter(this);
-    if (QWidget* holder = text->parentWidget(); holder && holder != parent)
+    watchHolder();
+}
+
+/// A text that is put in a layout before the layout has its widget gets its holder later.
+void TextShade::watchHolder()
+{
+    if (QWidget* holder = text_->parentWidget(); holder && holder != parentWidget())
         holder->installEventFilter(this);
 }
 
@@ -61,9 +67,13 @@ void TextShade::follow()
     setVisible(text_->isVisibleTo(parentWidget()));
 }
 
-bool TextShade::eventFilter(QObject*, QEvent* event)
+bool TextShade::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::ParentChange:
+        if (watched == text_)
+            watchHolder();
+        break;
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Show:

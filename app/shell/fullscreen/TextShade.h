@@ -24,6 +24,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void watchHolder();
+
     QWidget* const text_;
     QPixmap shade_;
 };

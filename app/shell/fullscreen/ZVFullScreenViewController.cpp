@@ -127,7 +127,9 @@ void ZVFullScreenViewController::fillRightView()
     row->addStretch(3);
 
     // Below both panels: at a small size the left one may reach over it.
-    (new TextShade(lyrcView, this))->stackUnder(leftView_);
+    auto* shade = new TextShade(lyrcView, this);
+    shade->setObjectName("lyricShade");
+    shade->stackUnder(leftView_);
 
     rightView_->setObjectName("rightView");
     auto* column = new QVBoxLayout(rightView_);

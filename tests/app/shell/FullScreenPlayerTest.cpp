@@ -108,6 +108,7 @@ TEST_F(FullScreenPlayerTest, ADoubleClickLeavesThePicturesAloneAndVariesTheirCha
     clock.advance(1100ms);
     const QRect left = control("leftView").geometry();
     const QRect right = control("rightView").geometry();
+    const QPoint middle = control("lyricShade").geometry().center();
     const int dimmed = colourAt(slideshow(), {10, 10}).value();
 
     doubleClick();
@@ -132,6 +133,8 @@ TEST_F(FullScreenPlayerTest, ADoubleClickLeavesThePicturesAloneAndVariesTheirCha
     EXPECT_EQ(control("leftView").geometry(), left);
     EXPECT_EQ(control("rightView").geometry(), right);
     EXPECT_TRUE(shown("circleSlider"));
+    // The shade has come back with the lyric.
+    EXPECT_EQ(control("lyricShade").geometry().center(), middle);
 }
 
 TEST_F(FullScreenPlayerTest, ThePictureTurnsOnlyWhileMusicPlaysInSight)
