@@ -1,5 +1,9 @@
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Svg DBus Network Quick Test WebEngineWidgets)
 find_package(Qt6Keychain REQUIRED)
+# Debian's GnuTLS build of libcurl, whose headers are the same as the OpenSSL build's: GnuTLS is loaded anyway by
+# libraries that libcurl itself needs, and this keeps OpenSSL's libraries and their start-up out of the client.
+find_library(ZEVA_CURL_GNUTLS NAMES libcurl-gnutls.so.4 REQUIRED)
+set(CURL_LIBRARY_RELEASE ${ZEVA_CURL_GNUTLS})
 find_package(CURL REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(ZLIB REQUIRED)

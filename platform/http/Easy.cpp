@@ -31,14 +31,15 @@ QByteArray wireForm(const QString& url)
 
 /// Trusted certificates that the environment names, as OpenSSL's own tools read them: a file, or a list of folders
 /// parted by colons, each in place of the system's own. What cannot be read leaves the system's store, as for them.
+/// GnuTLS, under libcurl, reads a single folder: the first of the list that can be read.
 QByteArray trustFromEnvironment(const char* variable, bool isList)
 {
     const QByteArray value = qgetenv(variable);
     const QByteArrayList paths = isList ? value.split(':') : QByteArrayList{value};
-    const bool readable = std::ranges::any_of(paths, [](const QByteArray& path) {
+    const auto readable = std::ranges::find_if(paths, [](const QByteArray& path) {
         return !path.isEmpty() && QFileInfo(QFile::decodeName(path)).isReadable();
     });
-    return readable ? value : QByteArray();
+    return readable == paths.end() ? QByteArray() : *readable;
 }
 
 } // namespace
