@@ -71,13 +71,13 @@ QImage decoded(QByteArray bytes, QSize pixelSize)
 
 } // namespace
 
-void ImageLoader::load(const QString& address, QSize pixelSize, Callback<QImage> done)
+void ImageLoader::load(const QString& address, QSize pixelSize, Callback<QImage> done, Keeping keeping)
 {
     if (const QImage image = cached(address, pixelSize); !image.isNull() || address.isEmpty())
         return done(image);
 
     auto& waiters = waiters_[address];
-    waiters.push_back({pixelSize, std::move(done)});
+    waiters.push_back({pixelSize, std::move(done), keeping});
     if (waiters.size() > 1)
         return;
     runInBackground(
@@ -162,7 +162,7 @@ void ImageLoader::deliver(const QString& address, const Waiter& waiter, const QI
             enqueueDownload(address);
         return;
     }
-    if (!image.isNull())
+    if (!image.isNull() && waiter.keeping == Keeping::InMemory)
         memory_.insert(memoryKey(address, waiter.pixelSize), new QImage(image), image.sizeInBytes());
     waiter.done.callNow(image);
 }

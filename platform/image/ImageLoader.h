@@ -21,10 +21,14 @@ class ImageLoader : public QObject {
 public:
     static constexpr qsizetype kDefaultMemoryLimit = 48 << 20;
 
+    /// Whether a picture that arrives stays in memory for the next load, or is kept only by a caller that makes its own
+    /// copy of it and would otherwise hold it twice.
+    enum class Keeping { InMemory, ByCaller };
+
     static ImageLoader& sharedImageLoader() { return shared<ImageLoader>(); }
 
     /// Loads of one address share one transfer. A load whose owner has died before its turn costs nothing.
-    void load(const QString& address, QSize pixelSize, Callback<QImage> done);
+    void load(const QString& address, QSize pixelSize, Callback<QImage> done, Keeping keeping = Keeping::InMemory);
 
     /// A local file, which may change and so is not cached.
     static void loadFile(const QString& path, QSize pixelSize, Callback<QImage> done);
@@ -50,6 +54,7 @@ private:
     struct Waiter {
         QSize pixelSize;
         Callback<QImage> done;
+        Keeping keeping = Keeping::InMemory;
     };
 
     void downloadNext();

@@ -4,6 +4,7 @@
 #include "app/kit/Theme.h"
 #include "app/kit/theme/Painting.h"
 #include "app/kit/views/ZVMaskView.h"
+#include "platform/image/ImageLoader.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -63,6 +64,20 @@ void paintVeil(QPainter& painter, const QRect& frame, const QColor& veil)
     }
 }
 
+/// A banner painted once at one of its resting sizes, with its rounded corners and its veil.
+QPixmap spriteOf(const QPixmap& picture, QSize size, qreal ratio, qreal veil)
+{
+    QPixmap sprite(size * ratio);
+    sprite.setDevicePixelRatio(ratio);
+    sprite.fill(Qt::transparent);
+    QPainter painter(&sprite);
+    const QRect frame(QPoint(), size);
+    paintCover(painter, frame, picture, kBannerRadius);
+    if (veil > 0)
+        paintRoundedBox(painter, frame, kBannerRadius, theme::withAlpha(Qt::black, veil));
+    return sprite;
+}
+
 } // namespace
 
 ZVCoverFlowView::ZVCoverFlowView(QWidget* parent) : QWidget(parent), move_([this] { updateMovingBanners(); }, 1)
@@ -79,11 +94,10 @@ ZVCoverFlowView::ZVCoverFlowView(QWidget* parent) : QWidget(parent), move_([this
 void ZVCoverFlowView::setItems(const QStringList& imageUrls)
 {
     banners_.clear();
-    for (const QString& url : imageUrls) {
-        auto picture = std::make_unique<RemotePicture>();
-        picture->setUrl(url, "baner");
-        connect(picture.get(), &RemotePicture::changed, this, qOverload<>(&QWidget::update));
-        banners_.push_back({std::move(picture), {}});
+    banners_.resize(imageUrls.size());
+    for (qsizetype i = 0; i < imageUrls.size(); ++i) {
+        banners_[i].url = imageUrls[i];
+        banners_[i].hasFailed = imageUrls[i].isEmpty();
     }
     selectIndex_ = 0;
     move_.jumpTo(1);
@@ -152,11 +166,13 @@ void ZVCoverFlowView::select(int index)
     update(dotRect(selectIndex_).toAlignedRect());
     selectIndex_ = wrapped(index);
     update(dotRect(selectIndex_).toAlignedRect());
-    // A banner out of reach is not drawn until it comes near again; keeping its sprites would let the carousel hold
-    // two pictures of every banner it has ever shown.
+    // A banner out of reach is not drawn until it comes near again, by when its picture is back from the disk;
+    // keeping it would let the carousel hold every banner it has ever shown.
     for (int i = 0; i < itemNumber(); ++i) {
-        if (!isNear(i))
-            banners_[i].sprites = {};
+        if (!isNear(i)) {
+            Banner& banner = banners_[i];
+            banner = {.url = banner.url, .hasFailed = banner.url.isEmpty(), .from = banner.from};
+        }
     }
     // The new move starts where the banners are now, which a repaint already asked for shows.
     move_.jumpTo(0);
@@ -178,6 +194,13 @@ void ZVCoverFlowView::updateMovingBanners()
     }
     shownShare_ = share;
     update(moved);
+    // Only a banner at a side, or on its way to or from one, is painted veiled.
+    if (share == 1) {
+        for (int i = 0; i < itemNumber(); ++i) {
+            if (i != selectLeft() && i != selectRight())
+                banners_[i].side = {};
+        }
+    }
 }
 
 void ZVCoverFlowView::setTimerWithFlag(bool running)
@@ -195,10 +218,11 @@ bool ZVCoverFlowView::event(QEvent* event)
         const bool wasHovered = isHovered_;
         isHovered_ = type == QEvent::Enter;
         setTimerWithFlag(isVisible() && !isHovered_ && type != QEvent::Hide);
-        // Another page or a minimised window: the sprites are made again from the pictures at the next paint.
+        // Another page or a minimised window: the veiled pictures are made again from the clear ones when next
+        // painted.
         if (type == QEvent::Hide) {
             for (Banner& banner : banners_)
-                banner.sprites = {};
+                banner.side = {};
         }
         if (isHovered_ != wasHovered) {
             update(arrowRect(-1));
@@ -208,31 +232,63 @@ bool ZVCoverFlowView::event(QEvent* event)
     return QWidget::event(event);
 }
 
-const ZVCoverFlowView::Sprite& ZVCoverFlowView::sprite(Banner& banner, bool isMiddle)
+void ZVCoverFlowView::fetch(int index)
+{
+    Banner& banner = banners_[index];
+    const qreal ratio = devicePixelRatio();
+    if (banner.request || banner.hasFailed || (banner.hasPicture && banner.middle.devicePixelRatio() == ratio))
+        return;
+    const QSize pixelSize = (kMiddle.size() * ratio).toSize();
+    ImageLoader& loader = ImageLoader::sharedImageLoader();
+    if (const QImage picture = loader.cached(banner.url, pixelSize); !picture.isNull())
+        return receive(index, picture);
+    banner.request = std::make_unique<QObject>();
+    loader.load(banner.url, pixelSize,
+                {banner.request.get(),
+                 [this, index](const QImage& picture) {
+                     receive(index, picture);
+                     update();
+                 }},
+                ImageLoader::Keeping::ByCaller);
+}
+
+void ZVCoverFlowView::receive(int index, const QImage& picture)
+{
+    Banner& banner = banners_[index];
+    banner.request.reset();
+    // A picture that did not come leaves the placeholder; one that was shown stays until a new one is here.
+    if (picture.isNull()) {
+        banner.hasFailed = true;
+        return;
+    }
+    const qreal ratio = devicePixelRatio();
+    banner.middle = spriteOf(QPixmap::fromImage(picture), kMiddle.toRect().size(), ratio, 0);
+    banner.hasPicture = true;
+    banner.side = {};
+}
+
+const QPixmap& ZVCoverFlowView::sprite(Banner& banner, bool isMiddle)
 {
     const qreal ratio = devicePixelRatio();
-    Sprite& sprite = banner.sprites[isMiddle ? 0 : 1];
-    if (!sprite.pixmap.isNull() && sprite.pixmap.devicePixelRatio() == ratio &&
-        sprite.source == banner.picture->cacheKey())
-        return sprite;
-
-    const QSize size = (isMiddle ? kMiddle : kLeft).toRect().size();
-    sprite.pixmap = QPixmap(size * ratio);
-    sprite.pixmap.setDevicePixelRatio(ratio);
-    sprite.pixmap.fill(Qt::transparent);
-    QPainter painter(&sprite.pixmap);
-    const QRect frame(QPoint(), size);
-    banner.picture->paint(painter, frame, kBannerRadius);
-    if (!isMiddle)
-        paintRoundedBox(painter, frame, kBannerRadius, theme::withAlpha(Qt::black, kSideVeil));
-    sprite.source = banner.picture->cacheKey();
-    return sprite;
+    if (banner.middle.isNull() || (!banner.hasPicture && banner.middle.devicePixelRatio() != ratio)) {
+        // Drawn for this banner alone: a placeholder the size of a banner is no icon to keep.
+        const QSize size = (kMiddle.size() * ratio).toSize();
+        const QImage placeholder =
+            renderImage("baner", imageSize("baner").scaled(size, Qt::KeepAspectRatioByExpanding));
+        banner.middle = spriteOf(QPixmap::fromImage(placeholder), kMiddle.toRect().size(), ratio, 0);
+        banner.side = {};
+    }
+    if (isMiddle)
+        return banner.middle;
+    if (banner.side.isNull() || banner.side.devicePixelRatio() != ratio)
+        banner.side = spriteOf(banner.middle, kLeft.toRect().size(), ratio, kSideVeil);
+    return banner.side;
 }
 
 /// At rest a banner is a copy of its sprite, pixel for pixel. While it moves it is a sprite stretched without
 /// smoothing, which is not seen in the few frames of a move and keeps each of them cheap: the side's while it stays
-/// veiled, else the middle's under as much of the veil as it has. So each banner keeps two sprites, not one for each
-/// size and veil.
+/// veiled, else the middle's under as much of the veil as it has. So a banner needs two sprites at most, not one for
+/// each size and veil.
 void ZVCoverFlowView::paintBanner(QPainter& painter, Banner& banner, const Pose& pose, const QRect& area)
 {
     const QRect frame = pose.rect.toRect();
@@ -242,14 +298,14 @@ void ZVCoverFlowView::paintBanner(QPainter& painter, Banner& banner, const Pose&
     const bool isSideVeiled = pose.veil == kSideVeil;
 
     if (pose.rect.size() == (isSideVeiled ? kLeft : kMiddle).size() && (pose.veil == 0 || isSideVeiled)) {
-        const Sprite& still = sprite(banner, !isSideVeiled);
-        return paintInBands(painter, part, [&] { painter.drawPixmap(frame.topLeft(), still.pixmap); });
+        const QPixmap& still = sprite(banner, !isSideVeiled);
+        return paintInBands(painter, part, [&] { painter.drawPixmap(frame.topLeft(), still); });
     }
     // Only a banner on its way to or from the middle is veiled in part.
     const bool isPartlyVeiled = pose.veil > 0 && !isSideVeiled;
-    const Sprite& moving = sprite(banner, !isSideVeiled);
+    const QPixmap& moving = sprite(banner, !isSideVeiled);
     paintInBands(painter, part, [&] {
-        painter.drawPixmap(frame, moving.pixmap);
+        painter.drawPixmap(frame, moving);
         if (isPartlyVeiled)
             paintVeil(painter, frame, theme::withAlpha(Qt::black, pose.veil));
     });
@@ -261,7 +317,7 @@ void ZVCoverFlowView::paintBanners(QPainter& painter, const QRegion& area)
     for (int i = 0; i < itemNumber(); ++i) {
         // The three in view and the next on either side are fetched, not every banner that a reply names.
         if (isNear(i))
-            banners_[i].picture->prepare((kMiddle.size() * devicePixelRatio()).toSize());
+            fetch(i);
         layers.emplace_back(currentPose(i), &banners_[i]);
     }
     std::ranges::stable_sort(layers, {}, [](const auto& layer) { return layer.first.depth; });

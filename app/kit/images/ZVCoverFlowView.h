@@ -1,11 +1,10 @@
 #pragma once
 
-#include "app/kit/images/RemotePicture.h"
 #include "app/kit/theme/Glide.h"
 
+#include <QPixmap>
 #include <QWidget>
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -48,16 +47,16 @@ private:
         qreal veil = 0;
         qreal depth = 0; ///< greater is nearer
     };
-    /// A banner painted once at one of its two resting sizes, with its rounded corners: clear in the middle, veiled at
-    /// the side.
-    struct Sprite {
-        QPixmap pixmap;
-        qint64 source = 0;
-    };
+    /// Each banner keeps its picture once: painted at the middle's size with its rounded corners, as the middle
+    /// shows it, and the side's picture is made from that one. Nothing else holds the picture.
     struct Banner {
-        std::unique_ptr<zv::RemotePicture> picture;
+        QString url;
+        std::unique_ptr<QObject> request; ///< its picture is on its way while this lives
+        bool hasPicture = false;          ///< else `middle` shows the placeholder
+        bool hasFailed = false;
+        QPixmap middle; ///< clear, for the middle
+        QPixmap side;   ///< veiled, for a side and the way to or from it
         Pose from;
-        std::array<Sprite, 2> sprites; ///< the middle's and the side's
     };
 
     [[nodiscard]] int wrapped(int index) const;
@@ -73,9 +72,12 @@ private:
     [[nodiscard]] QRect arrowRect(int direction) const;
     void setTimerWithFlag(bool running);
     void paintBanners(QPainter& painter, const QRegion& area);
-    /// The banner's picture at the middle's size, clear, or at the side's, veiled; made when first asked for and
-    /// again only when the picture or the screen's pixel ratio changes.
-    const Sprite& sprite(Banner& banner, bool isMiddle);
+    /// Asks for the banner's picture at the screen's pixel ratio unless it is here or on its way.
+    void fetch(int index);
+    void receive(int index, const QImage& picture);
+    /// The banner at the middle's size, clear, or at the side's, veiled; made when first asked for and again only when
+    /// the picture or the screen's pixel ratio changes.
+    const QPixmap& sprite(Banner& banner, bool isMiddle);
     /// Paints the banner where it lies within `area`.
     void paintBanner(QPainter& painter, Banner& banner, const Pose& pose, const QRect& area);
     void paintArrows(QPainter& painter, const QRegion& area) const;

@@ -55,6 +55,17 @@ TEST_F(ImageLoading, OneTransferServesEverySizeAndTheNextRun)
     EXPECT_EQ(server.requests().size(), 1);
 }
 
+TEST_F(ImageLoading, APictureThatItsCallerKeepsIsHeldOnlyOnDisk)
+{
+    loader().load(server.url("kept"), {}, {&owner, [this](const QImage& image) { answers << image.size(); }},
+                  zv::ImageLoader::Keeping::ByCaller);
+    ASSERT_TRUE(test::waitUntil([this] { return !answers.isEmpty(); }));
+    EXPECT_EQ(answers.value(0), QSize(400, 200));
+    EXPECT_TRUE(loader().cached(server.url("kept"), {}).isNull());
+    EXPECT_EQ(load(server.url("kept"), {}), QSize(400, 200));
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
 TEST_F(ImageLoading, FailuresAreNotRemembered)
 {
     const test::LocalServer garbage(QByteArray("not a picture"));
