@@ -19,6 +19,6 @@ pkg_check_modules(mpv REQUIRED IMPORTED_TARGET mpv)
 pkg_check_modules(mpg123 REQUIRED IMPORTED_TARGET libmpg123)
 pkg_check_modules(flac REQUIRED IMPORTED_TARGET flac)
 # Only the sound server's headers: the media engine opens its library when the first song plays.
-pkg_check_modules(pulse REQUIRED libpulse-simple)
+pkg_check_modules(pulse REQUIRED libpulse)
 pkg_check_modules(xcb REQUIRED IMPORTED_TARGET xcb)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -2,12 +2,8 @@
 
 #include "platform/media/FlacDecoder.h"
 #include "platform/media/Mp3Decoder.h"
+#include "platform/media/SoundOutput.h"
 #include "platform/media/Source.h"
-
-#include <pulse/error.h>
-#include <pulse/simple.h>
-
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -28,10 +24,6 @@ qint64 steadyMilliseconds()
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
 }
 
-/// What the sound server holds ahead of the speakers: short, so that the first sample is heard soon after it is sent
-/// and a change of volume soon after it is made.
-constexpr auto kServerBuffer = 100ms;
-constexpr auto kStartAfter = 10ms;
 /// Kept of what was sent, so that pausing can take back what the server had not yet played.
 constexpr auto kRecent = 400ms;
 constexpr qint64 kChunkBytes = 16 * 1024;
@@ -43,101 +35,13 @@ constexpr qint64 kLoadingFailed = -13;
 constexpr qint64 kNoSoundDevice = -16;
 constexpr qint64 kUnknownFormat = -17;
 
-/// The sound server's simple interface, opened by the first song: its library brings a dozen others (codecs for
-/// sound files among them) that a program which has played nothing has no use for.
-struct SoundServer {
-    decltype(&pa_simple_new) open = nullptr;
-    decltype(&pa_simple_free) close = nullptr;
-    decltype(&pa_simple_write) write = nullptr;
-    decltype(&pa_simple_get_latency) latency = nullptr;
-    decltype(&pa_simple_flush) flush = nullptr;
-
-    /// Null when the library is not there.
-    static const SoundServer* get()
-    {
-        static const SoundServer server = load();
-        return server.open ? &server : nullptr;
-    }
-
-private:
-    static SoundServer load()
-    {
-        void* library = dlopen("libpulse-simple.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!library)
-            return {};
-        SoundServer server;
-        const auto bind = [library](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-            return function != nullptr;
-        };
-        const bool complete = bind(server.open, "pa_simple_new") && bind(server.close, "pa_simple_free") &&
-                              bind(server.write, "pa_simple_write") && bind(server.latency, "pa_simple_get_latency") &&
-                              bind(server.flush, "pa_simple_flush");
-        return complete ? server : SoundServer{};
-    }
-};
-
-/// A connection to the sound server with one stream of 32-bit float samples.
-class Output {
-public:
-    Output() = default;
-    Q_DISABLE_COPY_MOVE(Output)
-    ~Output()
-    {
-        if (stream_)
-            server_->close(stream_);
-    }
-
-    bool open(int rate, int channels)
-    {
-        server_ = SoundServer::get();
-        if (!server_)
-            return false;
-        const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, static_cast<uint32_t>(rate), static_cast<uint8_t>(channels)};
-        const auto bytesOf = [&](std::chrono::milliseconds time) {
-            return static_cast<uint32_t>(time.count() * rate / 1000 * channels * sizeof(float));
-        };
-        constexpr auto kUnset = static_cast<uint32_t>(-1);
-        // The server begins as soon as it has the first few milliseconds, rather than its whole buffer.
-        const pa_buffer_attr buffer{kUnset, bytesOf(kServerBuffer), bytesOf(kStartAfter), kUnset, kUnset};
-        int error = 0;
-        stream_ = server_->open(nullptr, "Zeva音乐", PA_STREAM_PLAYBACK, nullptr, "Zeva音乐", &spec, nullptr, &buffer,
-                                &error);
-        return stream_ != nullptr;
-    }
-
-    bool write(const float* samples, size_t count)
-    {
-        int error = 0;
-        return server_->write(stream_, samples, count * sizeof(float), &error) == 0;
-    }
-
-    /// How long what has been sent will sound before the last of it is heard.
-    std::chrono::microseconds latency() const
-    {
-        int error = 0;
-        const pa_usec_t latency = server_->latency(stream_, &error);
-        return std::chrono::microseconds(latency == static_cast<pa_usec_t>(-1) ? 0 : latency);
-    }
-
-    void flush()
-    {
-        int error = 0;
-        server_->flush(stream_, &error);
-    }
-
-private:
-    const SoundServer* server_ = nullptr;
-    pa_simple* stream_ = nullptr;
-};
-
 } // namespace
 
 /// The playback's thread: everything below runs on it alone.
 class Playback::Worker {
 public:
     Worker(Playback& owner, const MediaAddress& address, Milliseconds start)
-        : owner_(owner), address_(address), seekTarget_(start)
+        : owner_(owner), address_(address), output_([&owner] { owner.notifyChange(); }), seekTarget_(start)
     {}
 
     void run()
@@ -210,9 +114,13 @@ private:
         for (;;) {
             if (!obey())
                 return;
+            if (format_ && !output_.isWorking())
+                return report({Kind::Failed, kNoSoundDevice, QStringLiteral("the sound device stopped")});
             if (draining_ && pcm_.empty()) {
-                if (!drainsAt_ && !paused_)
+                if (!drainsAt_ && !paused_) {
+                    output_.start();
                     drainsAt_ = Clock::now() + output_.latency();
+                }
                 if (drainsAt_ && Clock::now() >= *drainsAt_)
                     return report({Kind::Completed});
                 if (drainsAt_) {
@@ -236,12 +144,9 @@ private:
                 announceSeek_ = false;
                 report({Kind::SeekDone, seekTarget_.count()});
             }
-            if (paused_) {
-                waitForChange();
-                continue;
-            }
+            // Paused, the corked stream is filled all the same, so that playing on is heard at once.
             if (!send())
-                return report({Kind::Failed, kNoSoundDevice, QStringLiteral("the sound device stopped")});
+                waitForChange();
         }
     }
 
@@ -263,11 +168,12 @@ private:
                 announceSeek_ = true;
         }
         if (commands.paused != paused_) {
-            // What the server has not yet played is measured while it still plays.
-            if (commands.paused && format_)
-                takeBackUnheard();
             paused_ = commands.paused;
-            if (paused_ && format_ && prepared_)
+            if (format_ && paused_)
+                takeBackUnheard();
+            else if (format_)
+                output_.setCorked(false);
+            if (format_ && prepared_)
                 publishPosition();
         }
         if (pendingSeek_ && format_)
@@ -314,7 +220,7 @@ private:
         }
         if (format.rate <= 0 || format.channels <= 0)
             return report({Kind::Unsupported}), false;
-        if (!output_.open(format.rate, format.channels)) {
+        if (!output_.open(format.rate, format.channels, paused_)) {
             report({Kind::Failed, kNoSoundDevice, QStringLiteral("no sound device could be opened")});
             return false;
         }
@@ -425,32 +331,41 @@ private:
         owner_.position_ = owner_.sentUpTo_ = target.count();
     }
 
+    /// Sends what the server takes now of the sound decoded. False when it took nothing.
     bool send()
     {
-        std::vector<float> scaled(pcm_.size());
-        std::ranges::transform(pcm_, scaled.begin(), [gain = gain_](float sample) { return sample * gain; });
-        if (!output_.write(scaled.data(), scaled.size()))
+        const auto sent = static_cast<std::ptrdiff_t>(std::min(pcm_.size(), output_.room()));
+        if (sent == 0)
             return false;
-        recent_.insert(recent_.end(), pcm_.begin(), pcm_.end());
+        scaled_.resize(static_cast<size_t>(sent));
+        std::transform(pcm_.begin(), pcm_.begin() + sent, scaled_.begin(),
+                       [gain = gain_](float sample) { return sample * gain; });
+        if (!output_.write(scaled_.data(), scaled_.size()))
+            return false;
+        recent_.insert(recent_.end(), pcm_.begin(), pcm_.begin() + sent);
         const auto keep = static_cast<size_t>(format_->rate * format_->channels * kRecent.count() / 1000);
         if (recent_.size() > 2 * keep)
             recent_.erase(recent_.begin(), recent_.end() - static_cast<std::ptrdiff_t>(keep));
-        sentFrames_ += static_cast<qint64>(pcm_.size()) / format_->channels;
-        pcm_.clear();
+        sentFrames_ += sent / format_->channels;
+        pcm_.erase(pcm_.begin(), pcm_.begin() + sent);
         publishPosition();
         publishAhead();
         return true;
     }
 
-    /// The server drops what it has not played, and it is sent again on going on.
+    /// Corks the stream; what the server had not yet played is dropped there, and sent again on going on.
     void takeBackUnheard()
     {
+        // Measured while the server still plays, so that it counts what the device holds too: a device that cannot
+        // take that back plays it out, and its last moments are heard twice rather than lost.
+        const std::chrono::microseconds unheardTime = prepared_ ? measuredUnheard() : 0us;
+        output_.setCorked(true);
+        drainsAt_.reset();
         if (!prepared_)
             return;
         const qint64 unheardFrames =
-            std::min<qint64>(std::llround(static_cast<double>(unheard().count()) * format_->rate / 1e6),
+            std::min<qint64>(std::llround(static_cast<double>(unheardTime.count()) * format_->rate / 1e6),
                              static_cast<qint64>(recent_.size()) / format_->channels);
-        drainsAt_.reset();
         output_.flush();
         const auto back = static_cast<std::ptrdiff_t>(unheardFrames * format_->channels);
         pcm_.insert(pcm_.begin(), recent_.end() - back, recent_.end());
@@ -459,13 +374,18 @@ private:
     }
 
     /// How long the sound sent will go on.
-    std::chrono::microseconds unheard() const
+    std::chrono::microseconds unheard()
     {
-        if (paused_)
-            return 0us;
         if (drainsAt_)
             return std::max(0us, std::chrono::ceil<std::chrono::microseconds>(*drainsAt_ - Clock::now()));
         return output_.latency();
+    }
+
+    std::chrono::microseconds measuredUnheard()
+    {
+        if (drainsAt_)
+            return unheard();
+        return output_.measuredLatency();
     }
 
     void publishPosition()
@@ -475,6 +395,7 @@ private:
         owner_.sentUpTo_ = seekTarget_.count() + sentFrames_ * 1000 / format_->rate;
         owner_.position_ = seekTarget_.count() + heard * 1000 / format_->rate;
         owner_.positionTaken_ = steadyMilliseconds();
+        owner_.moving_ = !paused_;
     }
 
     void publishAhead()
@@ -512,10 +433,11 @@ private:
     QByteArray head_;
     std::unique_ptr<Mp3Decoder> mp3_;
     std::unique_ptr<FlacDecoder> flac_; ///< In place of `mp3_` for a FLAC song.
-    Output output_;
+    SoundOutput output_;
     std::optional<Mp3Decoder::Format> format_;
     std::vector<float> pcm_;    ///< Decoded and not yet sent.
     std::vector<float> recent_; ///< The last of what was sent.
+    std::vector<float> scaled_; ///< What is being sent, at the volume.
     qint64 sentFrames_ = 0;     ///< Since the last seek.
     Milliseconds seekTarget_;
     std::optional<Milliseconds> pendingSeek_;
@@ -536,6 +458,7 @@ Playback::Playback(const MediaAddress& address, Milliseconds start, bool paused,
     commands_.paused = paused;
     commands_.gain = gain;
     position_ = sentUpTo_ = start.count();
+    moving_ = !paused;
     thread_ = std::thread([this, address, start] {
         Worker(*this, address, start).run();
         finished_ = true;
@@ -597,6 +520,8 @@ void Playback::setGain(float gain)
 
 Playback::Milliseconds Playback::position() const
 {
+    if (!moving_)
+        return Milliseconds(position_.load());
     const qint64 since = std::max<qint64>(0, steadyMilliseconds() - positionTaken_);
     return Milliseconds(std::min(position_ + since, sentUpTo_.load()));
 }

@@ -47,7 +47,8 @@ public:
     void seek(Milliseconds target);
     void setGain(float gain);
 
-    /// What has been heard: as last measured, moved on by the time since, but never beyond what has been sent.
+    /// What has been heard: as last measured, moved on by the time since while playing, but never beyond what has
+    /// been sent.
     [[nodiscard]] Milliseconds position() const;
     [[nodiscard]] Milliseconds duration() const { return Milliseconds(duration_.load()); }
     [[nodiscard]] Milliseconds bufferedAhead() const { return Milliseconds(ahead_.load()); }
@@ -78,6 +79,7 @@ private:
     std::atomic<qint64> position_{0};
     std::atomic<qint64> positionTaken_{0}; ///< When `position_` was measured, in milliseconds of the steady clock.
     std::atomic<qint64> sentUpTo_{0};      ///< The position at the end of the sound sent.
+    std::atomic<bool> moving_{false};      ///< The song plays, so `position_` moves on with the clock.
     std::atomic<qint64> duration_{0};
     std::atomic<qint64> ahead_{0};
     std::atomic<bool> finished_{false};
