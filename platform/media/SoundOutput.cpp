@@ -208,6 +208,8 @@ SoundOutput::~SoundOutput()
     const Library& pa = connection_->pa;
     pa.onStreamState(stream_, nullptr, nullptr);
     pa.onWritable(stream_, nullptr, nullptr);
+    if (timing_)
+        pa.unrefOperation(timing_);
     pa.disconnectStream(stream_);
     pa.unrefStream(stream_);
 }
@@ -299,9 +301,13 @@ void SoundOutput::start()
 std::chrono::microseconds SoundOutput::latency()
 {
     const SoundConnection::Lock lock(*connection_);
+    const Library& pa = connection_->pa;
     const auto latency = lastLatency();
-    if (!timingAsked_ &&
-        (timingStale_ || (!corked_ && std::chrono::steady_clock::now() - timingAskedAt_ >= kTimingEvery)))
+    if (timing_ && pa.operationState(timing_) != PA_OPERATION_RUNNING) {
+        pa.unrefOperation(timing_);
+        timing_ = nullptr;
+    }
+    if (!timing_ && (timingStale_ || (!corked_ && std::chrono::steady_clock::now() - timingAskedAt_ >= kTimingEvery)))
         askTiming();
     return latency;
 }
@@ -310,7 +316,7 @@ std::chrono::microseconds SoundOutput::measuredLatency()
 {
     const SoundConnection::Lock lock(*connection_);
     const Library& pa = connection_->pa;
-    pa_operation* asked = pa.updateTiming(stream_, &SoundOutput::onTiming, this);
+    pa_operation* asked = pa.updateTiming(stream_, &SoundOutput::onAnswer, connection_);
     if (!asked)
         return latency_;
     while (pa.operationState(asked) == PA_OPERATION_RUNNING)
@@ -323,9 +329,8 @@ std::chrono::microseconds SoundOutput::measuredLatency()
 /// With the lock held.
 void SoundOutput::askTiming()
 {
-    if (pa_operation* asked = connection_->pa.updateTiming(stream_, &SoundOutput::onTiming, this)) {
-        connection_->pa.unrefOperation(asked);
-        timingAsked_ = true;
+    timing_ = connection_->pa.updateTiming(stream_, &SoundOutput::onAnswer, connection_);
+    if (timing_) {
         timingStale_ = false;
         timingAskedAt_ = std::chrono::steady_clock::now();
     }
@@ -353,11 +358,9 @@ void SoundOutput::onRoom(pa_stream*, size_t, void* self)
     static_cast<SoundOutput*>(self)->wake_();
 }
 
-void SoundOutput::onTiming(pa_stream*, int, void* self)
+void SoundOutput::onAnswer(pa_stream*, int, void* connection)
 {
-    auto& output = *static_cast<SoundOutput*>(self);
-    output.timingAsked_ = false;
-    output.connection_->signal();
+    static_cast<SoundConnection*>(connection)->signal();
 }
 
 } // namespace zv

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 
+struct pa_operation;
 struct pa_stream;
 
 namespace zv {
@@ -42,7 +43,8 @@ public:
 private:
     static void onStateChange(pa_stream* stream, void* self);
     static void onRoom(pa_stream* stream, size_t bytes, void* self);
-    static void onTiming(pa_stream* stream, int success, void* self);
+    /// Its `connection` outlives every stream, so an answer that comes after the stream was let go of finds it.
+    static void onAnswer(pa_stream* stream, int success, void* connection);
     void askTiming();
     [[nodiscard]] std::chrono::microseconds lastLatency();
 
@@ -52,8 +54,8 @@ private:
     size_t frameBytes_ = 0;
     int rate_ = 0;
     bool corked_ = false;
-    bool timingStale_ = true;  ///< Corking, uncorking or flushing made the server's last answer useless.
-    bool timingAsked_ = false; ///< An answer is on its way.
+    bool timingStale_ = true;        ///< Corking, uncorking or flushing made the server's last answer useless.
+    pa_operation* timing_ = nullptr; ///< The question of the latency, while its answer is on its way.
     std::chrono::steady_clock::time_point timingAskedAt_;
     /// The latency as last known: measured, or counted from what was written since the last flush.
     std::chrono::microseconds latency_{0};
