@@ -10,9 +10,12 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <gmock/gmock.h>
 
 #include <malloc.h>
+
+#include <map>
 
 using namespace std::chrono_literals;
 using test::Tunes;
@@ -24,10 +27,10 @@ namespace {
 
 class SilentMediaEngineTest : public testing::Test {
 protected:
-    void open(const MediaAddress& address, std::chrono::milliseconds start = 0ms)
+    void open(const MediaAddress& address, std::chrono::milliseconds start = 0ms, bool paused = false)
     {
         messages.clear();
-        engine.open(address, start, false, [this](const zv::MediaMessage& message) {
+        engine.open(address, start, paused, [this](const zv::MediaMessage& message) {
             messages.append(message.kind);
             lastText = message.text;
         });
@@ -51,6 +54,28 @@ struct WithSound {
 };
 
 class MediaEngineTest : protected WithSound, public SilentMediaEngineTest {};
+
+/// How often each thread of this process has given way to another, by its id.
+std::map<QString, qint64> threadSwitches()
+{
+    std::map<QString, qint64> switches;
+    for (const QString& thread : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status("/proc/self/task/" + thread + "/status");
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.contains("ctxt_switches:"))
+                switches[thread] += line.split(':').last().trimmed().toLongLong();
+        }
+    }
+    return switches;
+}
+
+QString threadName(const QString& thread)
+{
+    QFile comm("/proc/self/task/" + thread + "/comm");
+    return comm.open(QIODevice::ReadOnly) ? QString::fromUtf8(comm.readAll().trimmed()) : QString();
+}
 
 TEST_F(MediaEngineTest, PlaysAndSeeksEachFormatFromFileAndStream)
 {
@@ -137,6 +162,50 @@ TEST_F(MediaEngineTest, VolumeAndStartPositionHoldFromTheFirstSample)
     engine.seek(35s);
     EXPECT_NEAR(speakers.firstSound().pitch, 1300, 20);
     EXPECT_TRUE(reports(Kind::SeekComplete));
+}
+
+TEST_F(MediaEngineTest, ASongOpenedPausedWaitsSilentAndAsleepUntilPlayed)
+{
+    const auto tune = MediaAddress::file(tunes.make("tune.mp3", 1000));
+    const auto before = threadSwitches();
+    open(tune, 25s, true);
+    ASSERT_TRUE(reports(Kind::Prepared));
+    EXPECT_EQ(engine.state(), zv::MediaEngine::State::Paused);
+    EXPECT_FALSE(speakers.listen().isAudible());
+
+    // The song's own thread and that of the sound server's connection wake for nothing while the song waits.
+    std::map<QString, qint64> waiting;
+    for (const auto& [thread, switches] : threadSwitches()) {
+        if (!before.contains(thread) || threadName(thread) == "threaded-ml")
+            waiting[thread] = switches;
+    }
+    ASSERT_FALSE(waiting.empty());
+    for (int i = 0; i < 15; ++i)
+        EXPECT_FALSE(speakers.listen().isAudible());
+    const auto after = threadSwitches();
+    for (const auto& [thread, switches] : waiting)
+        EXPECT_EQ(after.at(thread), switches) << threadName(thread).toStdString() << " woke";
+    EXPECT_EQ(engine.position(), 25s);
+
+    engine.setPaused(false);
+    EXPECT_NEAR(speakers.firstSound().pitch, 1200, 20);
+}
+
+TEST_F(MediaEngineTest, PausingAgainAndAgainLosesNothing)
+{
+    open(MediaAddress::file(tunes.make("tune.mp3", 1000)), 8500ms);
+    ASSERT_TRUE(speakers.hear(1000));
+    for (int i = 0; i < 6; ++i) {
+        engine.setPaused(true);
+        EXPECT_FALSE(speakers.listen().isAudible());
+        const auto paused = engine.position();
+        engine.setPaused(false);
+        EXPECT_TRUE(speakers.hear(1000));
+        EXPECT_GE(engine.position(), paused);
+    }
+    // Had each pause dropped what the server held, the rise would come before the position reached it.
+    ASSERT_TRUE(speakers.hear(1000 + Tunes::kRise));
+    EXPECT_THAT(engine.position(), testing::AllOf(testing::Ge(10s), testing::Lt(10400ms)));
 }
 
 TEST_F(MediaEngineTest, PausesAndPlaysToTheEnd)
@@ -237,6 +306,29 @@ TEST_F(MediaEngineTest, FailsWithoutEverPlayingWhatIsBrokenOrLeadsElsewhere)
         EXPECT_FALSE(messages.contains(Kind::Prepared));
         EXPECT_FALSE(speakers.listen().isAudible());
     }
+}
+
+TEST_F(MediaEngineTest, ASoundServerThatLosesItsDeviceOrGoesAwayEndsTheSongInFailure)
+{
+    const auto pactl = [](const QStringList& arguments) {
+        QProcess process;
+        process.start("pactl", arguments);
+        return process.waitForFinished() && process.exitCode() == 0;
+    };
+    const auto tune = MediaAddress::file(tunes.make("tune.mp3", 1000));
+    open(tune);
+    ASSERT_TRUE(speakers.hear(1000));
+    ASSERT_TRUE(pactl({"unload-module", "module-null-sink"}));
+    EXPECT_TRUE(reports(Kind::Error));
+    EXPECT_EQ(lastText, "the sound device stopped");
+
+    ASSERT_TRUE(pactl({"load-module", "module-null-sink", "sink_name=speakers"}));
+    open(tune, 0ms, true);
+    ASSERT_TRUE(reports(Kind::Prepared));
+    ASSERT_TRUE(pactl({"exit"}));
+    EXPECT_TRUE(reports(Kind::Error));
+    EXPECT_EQ(lastText, "the sound device stopped");
+    EXPECT_FALSE(messages.contains(Kind::Completed));
 }
 
 TEST_F(MediaEngineTest, AThousandSongsLeaveThreadsFilesAndMemoryLevel)
