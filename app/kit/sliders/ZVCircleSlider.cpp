@@ -55,11 +55,8 @@ void ZVCircleSlider::setProgress(double progress)
     const bool isNear = paintedArc_ >= 0 && moved < 2 * kKnobRadius;
     paintedArc_ = arc;
     paintedKnob_ = knob;
-    areStrokesStale_ = true;
-    if (isNear)
-        update(changed.toAlignedRect());
-    else
-        update();
+    staleStrokes_ = isNear ? staleStrokes_.united(changed.toAlignedRect()) : rect();
+    update(staleStrokes_);
 }
 
 int ZVCircleSlider::arcPixels() const
@@ -146,10 +143,12 @@ const QPixmap& ZVCircleSlider::turnedDisc()
     turned_.fill(Qt::transparent);
     QPainter painter(&turned_);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QPointF middle = QRectF(QPointF(), turned_.deviceIndependentSize()).center();
-    painter.translate(middle);
-    painter.rotate(qRadiansToDegrees(layerRotation_));
-    painter.drawPixmap(QRectF(-middle, turned_.deviceIndependentSize()), face, face.rect());
+    const QRectF all(QPointF(), turned_.deviceIndependentSize());
+    paintInBands(painter, all.toAlignedRect(), [&] {
+        painter.translate(all.center());
+        painter.rotate(qRadiansToDegrees(layerRotation_));
+        painter.drawPixmap(all.translated(-all.center()), face, face.rect());
+    });
     return turned_;
 }
 
@@ -178,27 +177,30 @@ const QPixmap& ZVCircleSlider::strokes()
 {
     constexpr int kArcTurn = 360 * 16;
     const QPixmap& background = circles();
-    if (!areStrokesStale_ && strokes_.size() == background.size())
-        return strokes_;
-    areStrokesStale_ = false;
-    // The circles never change, so only the arc and the knob are drawn for a new position, into the same pixels: a
-    // new picture of this size at every step would cost more in fresh memory than all the drawing.
     if (strokes_.size() != background.size()) {
         strokes_ = QPixmap(background.size());
         strokes_.setDevicePixelRatio(background.devicePixelRatio());
         strokes_.fill(Qt::transparent); // which gives it the alpha channel that the copy below keeps
+        staleStrokes_ = rect();
     }
+    if (staleStrokes_.isEmpty())
+        return strokes_;
+    // The circles never change, so only the arc and the knob are drawn for a new position, into the same pixels and
+    // only where they moved: a new picture of this size at every step would cost more in fresh memory than all the
+    // drawing.
     QPainter painter(&strokes_);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawPixmap(0, 0, background);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(theme::kAccent, kRingWidth, Qt::SolidLine, Qt::RoundCap));
-    if (progress_ > 0)
-        painter.drawArc(ringRect(), kArcTurn / 4, -qRound(std::min(progress_, 1.0) * kArcTurn));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(theme::kOnDark);
-    painter.drawEllipse(knobCentre(), kKnobRadius, kKnobRadius);
+    paintInBands(painter, std::exchange(staleStrokes_, {}), [&] {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawPixmap(0, 0, background);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(theme::kAccent, kRingWidth, Qt::SolidLine, Qt::RoundCap));
+        if (progress_ > 0)
+            painter.drawArc(ringRect(), kArcTurn / 4, -qRound(std::min(progress_, 1.0) * kArcTurn));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(theme::kOnDark);
+        painter.drawEllipse(knobCentre(), kKnobRadius, kKnobRadius);
+    });
     return strokes_;
 }
 

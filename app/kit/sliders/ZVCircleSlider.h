@@ -66,9 +66,9 @@ private:
     QPixmap turned_; ///< the disc as it stands, for frames that repaint it without turning it
     qint64 turnedDisc_ = 0;
     double turnedBy_ = 0;
-    QPixmap circles_; ///< the ring and the picture's border, which cost more to draw than all the rest of a frame
-    QPixmap strokes_; ///< the circles with the arc and the knob
-    bool areStrokesStale_ = true;
+    QPixmap circles_;     ///< the ring and the picture's border, which cost more to draw than all the rest of a frame
+    QPixmap strokes_;     ///< the circles with the arc and the knob
+    QRect staleStrokes_;  ///< of `strokes_`, to be drawn again
     int paintedArc_ = -1; ///< of `arcPixels` when the strokes were last drawn, or -1 before
     QPointF paintedKnob_;
 };
