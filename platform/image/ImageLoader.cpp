@@ -51,16 +51,37 @@ bool isWholeJpeg(const QByteArray& bytes)
     return false;
 }
 
-QImage decoded(QByteArray bytes, QSize pixelSize)
+/// The smallest size that the JPEG decoder makes by itself, dividing both sides by 2, 4 or 8, that still covers; any
+/// other size would have the reader scale the picture afterwards.
+QSize decoderShrunk(QImageReader& reader, QSize full, QSize covering)
+{
+    constexpr int kLargestDivisor = 8;
+    QSize shrunk = full;
+    if (reader.format() != "jpeg")
+        return shrunk;
+    for (int divisor = 2; divisor <= kLargestDivisor; divisor *= 2) {
+        const QSize next((full.width() + divisor - 1) / divisor, (full.height() + divisor - 1) / divisor);
+        if (next.width() < covering.width() || next.height() < covering.height())
+            break;
+        shrunk = next;
+    }
+    return shrunk;
+}
+
+QImage decoded(QByteArray bytes, QSize pixelSize, ImageLoader::Fit fit)
 {
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
     // Far above any picture that is shown, and far below what a forged size would make it allocate.
     constexpr int kLargestDecodedMegabytes = 64;
     reader.setAllocationLimit(kLargestDecodedMegabytes);
-    const QSize covering = reader.size().scaled(pixelSize, Qt::KeepAspectRatioByExpanding);
-    if (!pixelSize.isEmpty() && !covering.isEmpty() && covering.width() < reader.size().width())
-        reader.setScaledSize(covering);
+    const QSize full = reader.size();
+    const QSize covering = full.scaled(pixelSize, Qt::KeepAspectRatioByExpanding);
+    if (!pixelSize.isEmpty() && !covering.isEmpty() && covering.width() < full.width()) {
+        if (const QSize shrunk = fit == ImageLoader::Fit::Covering ? covering : decoderShrunk(reader, full, covering);
+            shrunk != full)
+            reader.setScaledSize(shrunk);
+    }
     // A picture that is not whole shows as its placeholder, not as its top half over grey.
     QImage image;
     if (!reader.read(&image) || (bytes.startsWith("\xFF\xD8") && !isWholeJpeg(bytes)))
@@ -90,9 +111,9 @@ void ImageLoader::load(const QString& address, QSize pixelSize, Callback<QImage>
         });
 }
 
-void ImageLoader::loadFile(const QString& path, QSize pixelSize, Callback<QImage> done)
+void ImageLoader::loadFile(const QString& path, QSize pixelSize, Callback<QImage> done, Fit fit)
 {
-    runInBackground([=] { done(decoded(readFile(path).value_or(QByteArray()), pixelSize)); });
+    runInBackground([=] { done(decoded(readFile(path).value_or(QByteArray()), pixelSize, fit)); });
 }
 
 void ImageLoader::setDiskLimit(qint64 bytes)
@@ -142,7 +163,7 @@ void ImageLoader::decode(const QString& address, const QByteArray& bytes, Origin
         if (!waiter.done && !stores)
             continue;
         const auto work = [=, disk = disk_, pixelSize = waiter.pixelSize] {
-            const QImage image = decoded(bytes, pixelSize);
+            const QImage image = decoded(bytes, pixelSize, Fit::Covering);
             if (stores && !image.isNull())
                 disk.write(address, bytes);
             else if (origin == Origin::Disk && image.isNull())

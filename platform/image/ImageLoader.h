@@ -30,8 +30,16 @@ public:
     /// Loads of one address share one transfer. A load whose owner has died before its turn costs nothing.
     void load(const QString& address, QSize pixelSize, Callback<QImage> done, Keeping keeping = Keeping::InMemory);
 
+    /// How far a picture larger than asked for is shrunk.
+    enum class Fit {
+        Covering, ///< until it just covers the size
+        /// Only as far as its decoder shrinks it while decoding, halving a JPEG once or more, which costs least: it
+        /// then covers the size by less than twice, and the caller scales the rest of the way.
+        Decoder,
+    };
+
     /// A local file, which may change and so is not cached.
-    static void loadFile(const QString& path, QSize pixelSize, Callback<QImage> done);
+    static void loadFile(const QString& path, QSize pixelSize, Callback<QImage> done, Fit fit = Fit::Covering);
 
     /// The picture if it is in memory at this size, else a null image.
     [[nodiscard]] QImage cached(const QString& address, QSize pixelSize);

@@ -54,6 +54,21 @@ constexpr std::size_t kKeptSlides = 4;
 /// Blurred twice at this size, the default keeps its colours and no shape that would compete with the ring.
 constexpr QSize kDefaultPixels{64, 64};
 
+/// The middle of the picture, scaled to fill `pixels` and darkened to that share of its light, in one pass. A picture
+/// that covers the size by less than twice scales as smoothly this way as by averaging, at a fraction of the cost.
+QImage slideOf(const QImage& picture, QSize pixels, qreal light)
+{
+    QImage slide(pixels, QImage::Format_RGB32);
+    slide.fill(Qt::black);
+    const QSizeF middle = QSizeF(pixels).scaled(picture.size(), Qt::KeepAspectRatio);
+    const QRectF source(QPointF(picture.width() - middle.width(), picture.height() - middle.height()) / 2, middle);
+    QPainter painter(&slide);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setOpacity(light);
+    zv::paintInBands(painter, slide.rect(), [&] { painter.drawImage(QRectF(slide.rect()), picture, source); });
+    return slide;
+}
+
 /// Of ten equally likely changes, the six that would need a third dimension are fades.
 Transition::Style randomStyle()
 {
@@ -191,7 +206,7 @@ void ArtistSlideshow::showPicture(const QString& file)
         const QImage fallback = picture.isNull() ? zv::renderImage("album_normal", kDefaultPixels) : QImage();
         const auto makeSlide = [=] {
             const QImage source = picture.isNull() ? zv::blurred(zv::blurred(fallback)) : picture;
-            return zv::veiled(zv::aspectFilled(source, pixels), zv::theme::withAlpha(Qt::black, 1 - lightAt(dimming)));
+            return slideOf(source, pixels, lightAt(dimming));
         };
         zv::runInBackground(this, makeSlide, pictureLoad_.also(show));
     };
@@ -199,5 +214,5 @@ void ArtistSlideshow::showPicture(const QString& file)
         pictureLoad_.cancel();
         return show(kept->second);
     }
-    zv::ImageLoader::loadFile(file, pixels, {this, pictureLoad_.only(prepare)});
+    zv::ImageLoader::loadFile(file, pixels, {this, pictureLoad_.only(prepare)}, zv::ImageLoader::Fit::Decoder);
 }

@@ -113,6 +113,34 @@ TEST_F(ImageLoading, OnlyAWholePictureIsShown)
     }
 }
 
+TEST_F(ImageLoading, AFileFitsEitherExactlyOrAsItsDecoderShrinksIt)
+{
+    using Fit = zv::ImageLoader::Fit;
+    // The picture is 300 x 200: a JPEG is halved or quartered while it still covers, any other picture stays whole.
+    const struct {
+        const char* format;
+        QSize asked;
+        Fit fit;
+        QSize arrives;
+    } cases[] = {
+        {"jpeg", {100, 100}, Fit::Covering, {150, 100}}, {"jpeg", {100, 100}, Fit::Decoder, {150, 100}},
+        {"jpeg", {80, 60}, Fit::Decoder, {150, 100}},    {"jpeg", {60, 40}, Fit::Decoder, {75, 50}},
+        {"jpeg", {160, 100}, Fit::Decoder, {300, 200}},  {"jpeg", {}, Fit::Decoder, {300, 200}},
+        {"png", {60, 40}, Fit::Decoder, {300, 200}},     {"png", {60, 40}, Fit::Covering, {60, 40}},
+    };
+    const QString path = QDir::temp().filePath("picture");
+    const auto removal = qScopeGuard([&] { QFile::remove(path); });
+    for (const auto& [format, asked, fit, arrives] : cases) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(encoded(format)) > 0);
+        file.close();
+        answers.clear();
+        zv::ImageLoader::loadFile(path, asked, {&owner, [this](const QImage& image) { answers << image.size(); }}, fit);
+        ASSERT_TRUE(test::waitUntil([this] { return !answers.isEmpty(); }));
+        EXPECT_EQ(answers.value(0), arrives) << format << " " << asked.width() << "x" << asked.height();
+    }
+}
+
 TEST_F(ImageLoading, ADamagedFileIsFetchedAgain)
 {
     loader().diskCache().write(server.url("a"), "damaged");
