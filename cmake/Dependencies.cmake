@@ -16,6 +16,8 @@ find_package(benchmark REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(cjson REQUIRED IMPORTED_TARGET libcjson)
 pkg_check_modules(mpv REQUIRED IMPORTED_TARGET mpv)
+# libcurl links it; the transport readies it, for less than libcurl would.
+pkg_check_modules(libssh2 REQUIRED IMPORTED_TARGET libssh2)
 pkg_check_modules(mpg123 REQUIRED IMPORTED_TARGET libmpg123)
 pkg_check_modules(flac REQUIRED IMPORTED_TARGET flac)
 # Only the sound server's headers: the media engine opens its library when the first song plays.

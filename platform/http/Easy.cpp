@@ -3,8 +3,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <libssh2.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <mutex>
 
 namespace zv::http {
 namespace {
@@ -43,6 +46,24 @@ QByteArray trustFromEnvironment(const char* variable, bool isList)
 }
 
 } // namespace
+
+void initialiseLibrary()
+{
+    static std::once_flag initialised;
+    std::call_once(initialised, [] {
+        // libcurl readies libssh2, and libssh2 readies all of OpenSSL's ciphers, for transfers over SSH that are never
+        // made here: only http and https, whose TLS is GnuTLS's. Readied first without them, libssh2 leaves them be,
+        // and 1.5 MB of OpenSSL is never touched.
+        libssh2_init(LIBSSH2_INIT_NO_CRYPTO);
+        curl_global_init(CURL_GLOBAL_ALL);
+    });
+}
+
+CURL* Easy::newHandle()
+{
+    initialiseLibrary();
+    return curl_easy_init();
+}
 
 Easy::Easy(const Request& request) : body_(request.body)
 {

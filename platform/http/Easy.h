@@ -9,6 +9,10 @@
 
 namespace zv::http {
 
+/// Readies libcurl for the whole program, once, before its first handle. Never undone: an abandoned name look-up may
+/// still be inside the library at exit.
+void initialiseLibrary();
+
 /// A libcurl easy handle set up for one request, with everything that the handle points to.
 class Easy {
 public:
@@ -35,13 +39,14 @@ private:
     void setForm(const QList<FormPart>& parts);
     void keepFirstFailure(CURLcode result);
     ErrorCode codeFor(CURLcode result) const;
+    static CURL* newHandle();
 
     QByteArray body_;
     std::array<char, CURL_ERROR_SIZE> errorText_{};
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
     std::unique_ptr<curl_mime, decltype(&curl_mime_free)> form_{nullptr, curl_mime_free};
     /// Declared after what it points to, so that it goes first.
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{newHandle(), curl_easy_cleanup};
     CURLcode setUpResult_ = CURLE_OK;
 };
 

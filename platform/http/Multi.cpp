@@ -1,14 +1,12 @@
 #include "platform/http/Multi.h"
 
-#include <mutex>
+#include "platform/http/Easy.h"
 
 namespace zv::http {
 
 Multi::Multi()
 {
-    // Never undone: an abandoned name look-up may still be inside the library at exit.
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_ALL); });
+    initialiseLibrary();
     handle_.reset(curl_multi_init());
 }
 
