@@ -308,24 +308,27 @@ TEST_F(MediaEngineTest, FailsWithoutEverPlayingWhatIsBrokenOrLeadsElsewhere)
     }
 }
 
-TEST_F(MediaEngineTest, ASoundServerThatLosesItsDeviceOrGoesAwayEndsTheSongInFailure)
+TEST_F(MediaEngineTest, ASoundDeviceThatVanishesOrAServerThatGoesAwayEndsTheSongInFailure)
 {
     const auto pactl = [](const QStringList& arguments) {
         QProcess process;
         process.start("pactl", arguments);
-        return process.waitForFinished() && process.exitCode() == 0;
+        process.waitForFinished();
+        EXPECT_EQ(process.exitCode(), 0) << arguments.join(' ').toStdString();
+        return process.readAllStandardOutput().trimmed();
     };
     const auto tune = MediaAddress::file(tunes.make("tune.mp3", 1000));
     open(tune);
     ASSERT_TRUE(speakers.hear(1000));
-    ASSERT_TRUE(pactl({"unload-module", "module-null-sink"}));
+    // The only device: there is none that the server could move the song to. What records it goes too.
+    pactl({"unload-module", "module-null-sink"});
     EXPECT_TRUE(reports(Kind::Error));
     EXPECT_EQ(lastText, "the sound device stopped");
 
-    ASSERT_TRUE(pactl({"load-module", "module-null-sink", "sink_name=speakers"}));
+    pactl({"load-module", "module-null-sink", "sink_name=speakers"});
     open(tune, 0ms, true);
     ASSERT_TRUE(reports(Kind::Prepared));
-    ASSERT_TRUE(pactl({"exit"}));
+    pactl({"exit"});
     EXPECT_TRUE(reports(Kind::Error));
     EXPECT_EQ(lastText, "the sound device stopped");
     EXPECT_FALSE(messages.contains(Kind::Completed));
