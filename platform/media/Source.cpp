@@ -234,10 +234,12 @@ bool StreamSource::seek(qint64 offset)
         if (offset >= windowStart_ && offset <= windowStart_ + window_.size()) {
             readAt_ = offset;
         } else {
+            // A new request, which the failure of the last one says nothing of.
             window_.clear();
             windowStart_ = readAt_ = restartAt_ = offset;
             complete_ = replyChecked_ = false;
             skip_ = 0;
+            error_.clear();
         }
     }
     curl_multi_wakeup(multi_);

@@ -255,6 +255,20 @@ TEST_F(MediaEngineTest, AStreamCutShortPlaysWhatArrivedAndThenFails)
     EXPECT_FALSE(messages.contains(Kind::Completed));
 }
 
+TEST_F(MediaEngineTest, ASeekBehindWhatIsKeptOfAStreamCutShortAsksForItAgain)
+{
+    QFile file(tunes.make("cut.mp3", 1000));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray body = file.readAll();
+    const test::LocalServer server(
+        [&](const auto&, auto& response) { test::LocalServer::cutShort(response, body, body.size() * 9 / 10); });
+    open(MediaAddress::stream(server.url("cut.mp3")), 33s);
+    ASSERT_TRUE(speakers.hear(1000 + 3 * Tunes::kRise));
+    engine.seek(5s);
+    EXPECT_TRUE(speakers.hear(1000));
+    EXPECT_FALSE(messages.contains(Kind::Error));
+}
+
 TEST_F(MediaEngineTest, LeavingAStalledStreamNeitherWaitsNorHearsOfItAgain)
 {
     tunes.make("stalled.mp3", 1000);
