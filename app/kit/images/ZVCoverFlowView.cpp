@@ -72,9 +72,12 @@ QPixmap spriteOf(const QPixmap& picture, QSize size, qreal ratio, qreal veil)
     sprite.fill(Qt::transparent);
     QPainter painter(&sprite);
     const QRect frame(QPoint(), size);
-    paintCover(painter, frame, picture, kBannerRadius);
-    if (veil > 0)
-        paintRoundedBox(painter, frame, kBannerRadius, theme::withAlpha(Qt::black, veil));
+    // In bands, as the carousel paints: one is made at each turn, and Qt would wake its pool of threads for it.
+    paintInBands(painter, frame, [&] {
+        paintCover(painter, frame, picture, kBannerRadius);
+        if (veil > 0)
+            paintRoundedBox(painter, frame, kBannerRadius, theme::withAlpha(Qt::black, veil));
+    });
     return sprite;
 }
 
@@ -194,13 +197,6 @@ void ZVCoverFlowView::updateMovingBanners()
     }
     shownShare_ = share;
     update(moved);
-    // Only a banner at a side, or on its way to or from one, is painted veiled.
-    if (share == 1) {
-        for (int i = 0; i < itemNumber(); ++i) {
-            if (i != selectLeft() && i != selectRight())
-                banners_[i].side = {};
-        }
-    }
 }
 
 void ZVCoverFlowView::setTimerWithFlag(bool running)

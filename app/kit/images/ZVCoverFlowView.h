@@ -55,7 +55,7 @@ private:
         bool hasPicture = false;          ///< else `middle` shows the placeholder
         bool hasFailed = false;
         QPixmap middle; ///< clear, for the middle
-        QPixmap side;   ///< veiled, for a side and the way to or from it
+        QPixmap side;   ///< veiled, for a side and the way to or from it; kept while near, as each turn needs one
         Pose from;
     };
 
