@@ -6,6 +6,10 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace zv {
 namespace {
 
@@ -16,10 +20,21 @@ JobReceiver& mainThreadReceiver()
     return *receiver;
 }
 
-/// Apart from Qt's own pool, on which QImage waits while it converts and scales.
+/// The C library keeps what is freed for the next allocation, and a burst of pictures and pages leaves several
+/// hundred kilobytes of it scattered in its heaps, which it seldom gives back by itself. Measured on the idle home
+/// page: 0.9 MB.
+void releaseFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+/// Apart from Qt's own pool, on which QImage waits while it converts and scales. When its work is over, the memory that
+/// the work freed goes back too.
 WorkerPool& backgroundPool()
 {
-    static WorkerPool pool;
+    static WorkerPool pool(WorkerPool::defaultThreads(), releaseFreedMemory);
     return pool;
 }
 

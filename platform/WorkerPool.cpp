@@ -11,8 +11,13 @@ void WorkerPool::start(Job job)
 {
     const std::scoped_lock lock(mutex_);
     waiting_.push_back(std::move(job));
-    if (threads_.size() < std::min(++unfinished_, mostThreads_))
+    if (running_ < std::min(++unfinished_, mostThreads_)) {
+        // Each has let the lock go for the last time, so it ends at once.
+        for (const std::thread::id id : std::exchange(ended_, {}))
+            threads_.remove_if([id](const std::jthread& thread) { return thread.get_id() == id; });
+        ++running_;
         threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    }
     jobAdded_.notify_one();
 }
 
@@ -22,10 +27,26 @@ void WorkerPool::waitForDone()
     allDone_.wait(lock, [this] { return unfinished_ == 0; });
 }
 
+std::size_t WorkerPool::threadCount()
+{
+    const std::scoped_lock lock(mutex_);
+    return running_;
+}
+
 void WorkerPool::work(const std::stop_token& stop)
 {
     std::unique_lock lock(mutex_);
-    while (jobAdded_.wait(lock, stop, [this] { return !waiting_.empty(); })) {
+    bool hasRunWhenIdle = false;
+    while (!stop.stop_requested()) {
+        if (!jobAdded_.wait_for(lock, stop, idleTime_, [this] { return !waiting_.empty(); })) {
+            if (stop.stop_requested() || running_ > 1 || !whenIdle_ || std::exchange(hasRunWhenIdle, true))
+                break;
+            lock.unlock();
+            whenIdle_();
+            lock.lock();
+            if (waiting_.empty())
+                break;
+        }
         Job job = std::move(waiting_.front());
         waiting_.pop_front();
         lock.unlock();
@@ -34,7 +55,10 @@ void WorkerPool::work(const std::stop_token& stop)
         lock.lock();
         if (--unfinished_ == 0)
             allDone_.notify_all();
+        hasRunWhenIdle = false;
     }
+    --running_;
+    ended_.push_back(std::this_thread::get_id());
 }
 
 } // namespace zv

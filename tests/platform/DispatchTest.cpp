@@ -4,6 +4,7 @@
 #include "platform/SerialQueue.h"
 #include "platform/Shared.h"
 #include "platform/Timer.h"
+#include "platform/WorkerPool.h"
 #include "tests/support/Home.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/Wait.h"
@@ -62,6 +63,37 @@ TEST(SerialQueue, KeepsOrderAndFinishesItsJobsBeforeItDies)
         queue.post([&] { queue.post([&] { done.push_back(2); }); });
     }
     EXPECT_THAT(done, ElementsAre(1, 2));
+}
+
+TEST(WorkerPool, LetsItsThreadsGoWhenIdleTheLastOneRunningWhenIdleOnceABurst)
+{
+    std::atomic<int> done = 0;
+    std::atomic<int> idles = 0;
+    std::unique_ptr<zv::WorkerPool> pool;
+    // A job that comes while the last thread runs it is served before that thread ends.
+    pool = std::make_unique<zv::WorkerPool>(
+        3,
+        [&] {
+            if (++idles == 1)
+                pool->start([&] { ++done; });
+        },
+        20ms);
+    for (int i = 0; i < 6; ++i) {
+        pool->start([&] {
+            std::this_thread::sleep_for(5ms);
+            ++done;
+        });
+    }
+    EXPECT_LE(pool->threadCount(), 3U);
+    ASSERT_TRUE(test::waitUntil([&] { return pool->threadCount() == 0; }));
+    EXPECT_EQ(done, 7);
+    EXPECT_EQ(idles, 2);
+
+    pool->start([&] { ++done; });
+    pool->waitForDone();
+    EXPECT_EQ(done, 8);
+    ASSERT_TRUE(test::waitUntil([&] { return pool->threadCount() == 0; }));
+    EXPECT_EQ(idles, 3);
 }
 
 TEST(Timer, FiresAtItsDeadlinesUntilStoppedReplacedOrDestroyed)

@@ -3,8 +3,10 @@
 #include "app/kit/Icons.h"
 #include "app/kit/access/Accessibility.h"
 #include "app/kit/buttons/ReturnPresses.h"
+#include "platform/WorkerPool.h"
 
 #include <QIcon>
+#include <QThreadPool>
 
 ZVApplication::ZVApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -15,6 +17,8 @@ ZVApplication::ZVApplication(int& argc, char** argv) : QApplication(argc, argv)
     setQuitOnLastWindowClosed(false);
     zv::installAccessibility();
     zv::pressFocusedButtonsWithReturn(*this);
+    // Qt's own pool, which converts and scales pictures in bursts as ours decodes them, lets its threads go as soon.
+    QThreadPool::globalInstance()->setExpiryTimeout(int(zv::WorkerPool::kIdleTime.count()));
 }
 
 void ZVApplication::preferX11()
