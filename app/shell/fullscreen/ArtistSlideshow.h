@@ -23,6 +23,8 @@ public:
 
     /// How far the picture is darkened for the text on it, from 0 (not at all) to 1.
     void setDimming(qreal dimming);
+    /// A shade that lies still over the pictures at that place, painted with them; a null picture for none.
+    void setShade(const QPixmap& shade, QPoint at) { backgroundLayer_.setOverlay(shade, at); }
     /// Whether pictures change in random ways, and not only by fading.
     void setVariedTransitions(bool varied) { hasVariedTransitions_ = varied; }
 

@@ -65,6 +65,34 @@ void TextShade::follow()
     const QRect text(text_->mapTo(parentWidget(), QPoint()), text_->size());
     setGeometry(text.adjusted(-kFeather, 0, kFeather, 0));
     setVisible(text_->isVisibleTo(parentWidget()));
+    handOver();
+}
+
+void TextShade::setCarried(bool carried)
+{
+    if (carried == isCarried_)
+        return;
+    isCarried_ = carried;
+    handOver();
+    update();
+}
+
+void TextShade::handOver()
+{
+    if (!carry_)
+        return;
+    if (isCarried_ && isVisibleTo(parentWidget()) && !size().isEmpty())
+        carry_(picture(), pos());
+    else
+        carry_({}, {});
+}
+
+const QPixmap& TextShade::picture()
+{
+    const qreal scale = devicePixelRatioF();
+    if (shade_.deviceIndependentSize().toSize() != size() || shade_.devicePixelRatio() != scale)
+        shade_ = makeShade(size(), scale);
+    return shade_;
 }
 
 bool TextShade::eventFilter(QObject* watched, QEvent* event)
@@ -88,10 +116,10 @@ bool TextShade::eventFilter(QObject* watched, QEvent* event)
 
 void TextShade::paintEvent(QPaintEvent* event)
 {
-    const qreal scale = devicePixelRatioF();
-    if (shade_.deviceIndependentSize().toSize() != size() || shade_.devicePixelRatio() != scale)
-        shade_ = makeShade(size(), scale);
+    if (isCarried_)
+        return;
     // Repainted with every frame of a change of picture behind it.
+    const QPixmap& shade = picture();
     QPainter painter(this);
-    zv::paintInBands(painter, event->rect(), [&] { painter.drawPixmap(0, 0, shade_); });
+    zv::paintInBands(painter, event->rect(), [&] { painter.drawPixmap(0, 0, shade); });
 }

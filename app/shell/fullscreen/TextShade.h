@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
+
 /// A soft dark shade behind a view of light text on a picture, so that the text reads over the brightest part of any
 /// picture. It lies under the whole view, reaching beyond its sides, full around the middle and fading out towards a
 /// rounded edge. It follows the view, and is drawn once for each size.
@@ -19,13 +21,22 @@ public:
     /// Puts the shade under the text again, wherever that has moved to.
     void follow();
 
+    /// While carried, the view paints nothing, and the one beneath it paints the shade: `carry` tells it the shade
+    /// and where in the holder it lies, and a null picture once it is no longer to be painted there.
+    void setCarrier(std::function<void(const QPixmap& shade, QPoint at)> carry) { carry_ = std::move(carry); }
+    void setCarried(bool carried);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void watchHolder();
+    [[nodiscard]] const QPixmap& picture();
+    void handOver();
 
     QWidget* const text_;
     QPixmap shade_;
+    std::function<void(const QPixmap& shade, QPoint at)> carry_;
+    bool isCarried_ = false;
 };

@@ -127,9 +127,11 @@ void ZVFullScreenViewController::fillRightView()
     row->addStretch(3);
 
     // Below both panels: at a small size the left one may reach over it.
-    auto* shade = new TextShade(lyrcView, this);
-    shade->setObjectName("lyricShade");
-    shade->stackUnder(leftView_);
+    lyricShade_ = new TextShade(lyrcView, this);
+    lyricShade_->setObjectName("lyricShade");
+    lyricShade_->stackUnder(leftView_);
+    // While the panels rest, the pictures carry the shade, which then costs nothing in a frame of their own.
+    lyricShade_->setCarrier([this](const QPixmap& shade, QPoint at) { slideshow_->setShade(shade, at); });
 
     rightView_->setObjectName("rightView");
     auto* column = new QVBoxLayout(rightView_);
@@ -152,6 +154,7 @@ void ZVFullScreenViewController::placePanels()
     for (QWidget* panel : {leftView_, rightView_})
         panel->setVisible(away < 1);
     slideshow_->setDimming(1 - away);
+    lyricShade_->setCarried(away == 0);
 }
 
 void ZVFullScreenViewController::showEvent(QShowEvent* event)

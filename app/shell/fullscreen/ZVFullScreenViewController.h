@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class ArtistSlideshow;
+class TextShade;
 
 /// The page that fills the main window in full screen: the ring and the controls on the left, the lyric on the right,
 /// the artist's pictures behind them. A double click slides both panels away and leaves the pictures alone.
@@ -35,6 +36,7 @@ private:
     void placePanels();
 
     ArtistSlideshow* const slideshow_;
+    TextShade* lyricShade_ = nullptr;
     QWidget* const leftView_;
     QWidget* const rightView_;
     zv::Glide panelsAway_;

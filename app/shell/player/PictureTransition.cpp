@@ -1,6 +1,7 @@
 #include "app/shell/player/PictureTransition.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <QWidget>
 
 namespace zv {
@@ -66,7 +67,75 @@ void PictureTransition::retouch(const std::function<void(QPixmap& picture)>& tou
     view_.update();
 }
 
+void PictureTransition::setOverlay(const QPixmap& overlay, QPoint at)
+{
+    if (overlay.cacheKey() == overlay_.cacheKey() && at == overlayAt_)
+        return;
+    overlay_ = overlay;
+    overlayAt_ = at;
+    dressed_ = {};
+    view_.update();
+}
+
+QRect PictureTransition::overlayRect() const
+{
+    return overlay_.isNull() ? QRect() : QRect(overlayAt_, overlay_.deviceIndependentSize().toSize());
+}
+
+const QPixmap& PictureTransition::dressed(const QPixmap& picture) const
+{
+    const qint64 key = picture.cacheKey();
+    for (const auto& [kept, patch] : dressed_) {
+        if (kept == key && !patch.isNull())
+            return patch;
+    }
+    // Of the two kept, one that is of neither picture on show makes room.
+    const auto isOnShow = [this](qint64 kept) { return kept == current_.cacheKey() || kept == previous_.cacheKey(); };
+    auto& [kept, patch] = dressed_[isOnShow(dressed_[0].first) && !dressed_[0].second.isNull() ? 1 : 0];
+    kept = key;
+    patch = QPixmap(overlay_.size());
+    patch.setDevicePixelRatio(overlay_.devicePixelRatio());
+    patch.fill(background_);
+    QPainter painter(&patch);
+    if (!picture.isNull()) {
+        const qreal scale = view_.devicePixelRatio();
+        painter.drawPixmap(QRectF(QPointF(), overlay_.deviceIndependentSize()), picture,
+                           QRectF(QPointF(overlayAt_) * scale, QSizeF(overlay_.size())));
+    }
+    painter.drawPixmap(0, 0, overlay_);
+    return patch;
+}
+
 void PictureTransition::paint(QPainter& painter) const
+{
+    if (overlay_.isNull())
+        return paintPictures(painter);
+    const QRect covered = overlayRect();
+    if (isRunning() && style_.kind != Kind::Fade) {
+        paintPictures(painter);
+        return painter.drawPixmap(covered.topLeft(), overlay_);
+    }
+    // A fade of two pictures with the overlay on each is the overlay on the fade of the two.
+    const QRect painted = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : view_.rect();
+    for (const QRect& part : QRegion(painted).subtracted(covered)) {
+        painter.save();
+        painter.setClipRect(part, Qt::IntersectClip);
+        paintPictures(painter);
+        painter.restore();
+    }
+    if (!painted.intersects(covered))
+        return;
+    painter.save();
+    painter.setClipRect(covered, Qt::IntersectClip);
+    if (isRunning()) {
+        painter.drawPixmap(covered.topLeft(), dressed(previous_));
+        painter.setOpacity(progress_.value());
+    }
+    painter.drawPixmap(covered.topLeft(), dressed(current_));
+    painter.restore();
+}
+
+void PictureTransition::paintPictures(QPainter& painter) const
 {
     if (!isRunning())
         return paintPicture(painter, current_, 0);
@@ -95,7 +164,7 @@ QPixmap PictureTransition::snapshot() const
     QPixmap frame(pixelSizeOf(view_));
     frame.setDevicePixelRatio(view_.devicePixelRatio());
     QPainter painter(&frame);
-    paint(painter);
+    paintPictures(painter);
     return frame;
 }
 

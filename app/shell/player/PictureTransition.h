@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QPointF>
 
+#include <array>
+
 class QPainter;
 class QWidget;
 
@@ -46,6 +48,11 @@ public:
     /// Paints over the pictures on show, and over none to come, as if they had been made so.
     void retouch(const std::function<void(QPixmap& picture)>& touch);
 
+    /// A translucent picture that lies still over every picture at that place of the view, or none for a null
+    /// picture. The part of each picture on show that it covers is kept with it laid on, so that a fade under it
+    /// costs no more than one without it.
+    void setOverlay(const QPixmap& overlay, QPoint at);
+
     [[nodiscard]] bool isRunning() const { return progress_.isRunning(); }
     [[nodiscard]] Style style() const { return style_; }
 
@@ -53,7 +60,11 @@ public:
 
 private:
     [[nodiscard]] QPixmap snapshot() const;
+    void paintPictures(QPainter& painter) const;
     void paintPicture(QPainter& painter, const QPixmap& picture, qreal distance) const;
+    [[nodiscard]] QRect overlayRect() const;
+    /// The part of the picture under the overlay, with the overlay on it.
+    [[nodiscard]] const QPixmap& dressed(const QPixmap& picture) const;
 
     QWidget& view_;
     QColor background_;
@@ -61,6 +72,10 @@ private:
     QPixmap current_;
     Style style_;
     Glide progress_;
+    QPixmap overlay_;
+    QPoint overlayAt_;
+    /// By the cache key of the picture, for the two that a fade shows.
+    mutable std::array<std::pair<qint64, QPixmap>, 2> dressed_;
 };
 
 /// The middle of the picture, scaled so that it fills exactly this size.

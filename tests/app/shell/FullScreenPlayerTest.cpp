@@ -199,4 +199,51 @@ TEST(PictureTransitionTest, HalfwayEachKindHasMovedItsOwnPictures)
     }
 }
 
+TEST(PictureTransitionTest, AnOverlayLooksAsIfPaintedOverEveryFrame)
+{
+    // Each picture changes colour under the overlay, so that a part of it in the wrong place shows.
+    const auto filled = [](const QColor& colour) {
+        QImage image(100, 100, QImage::Format_RGB32);
+        image.fill(colour);
+        QPainter(&image).fillRect(70, 0, 30, 100, colour.darker());
+        return image;
+    };
+    QPixmap overlay(40, 40);
+    overlay.fill(QColor(0, 0, 0, 128));
+    const QPoint at(50, 30);
+    ManualClock clock;
+    QWidget view;
+    view.resize(100, 100);
+    view.show();
+    const auto frameOf = [&](zv::PictureTransition& transition, bool overlaid) {
+        QImage frame(view.size(), QImage::Format_RGB32);
+        QPainter painter(&frame);
+        transition.paint(painter);
+        if (!overlaid)
+            painter.drawPixmap(at, overlay);
+        return frame;
+    };
+    for (const Kind kind : {Kind::Fade, Kind::Push}) {
+        zv::PictureTransition plain(view, Qt::black);
+        zv::PictureTransition overlaid(view, Qt::black);
+        overlaid.setOverlay(overlay, at);
+        for (zv::PictureTransition* transition : {&plain, &overlaid}) {
+            transition->jumpTo(filled(Qt::red));
+            transition->changeTo(filled(Qt::blue), {kind, Qt::RightEdge});
+        }
+        for (int step = 0; step < 3; ++step) {
+            const QImage expected = frameOf(plain, false);
+            const QImage frame = frameOf(overlaid, true);
+            for (const QPoint point :
+                 {QPoint(10, 10), QPoint(60, 50), QPoint(75, 50), QPoint(89, 69), QPoint(90, 70)}) {
+                const QColor want = expected.pixelColor(point);
+                const QColor got = frame.pixelColor(point);
+                EXPECT_NEAR(got.red(), want.red(), 1) << step << " " << point.x();
+                EXPECT_NEAR(got.blue(), want.blue(), 1) << step << " " << point.x();
+            }
+            clock.advance(400ms);
+        }
+    }
+}
+
 } // namespace
