@@ -39,6 +39,13 @@ bool isFullDisk(sqlite3* connection)
     return (code & 0xFF) == SQLITE_IOERR && isFullDiskError(error) && (error != 0 || code == SQLITE_IOERR_WRITE);
 }
 
+/// By default each connection sets aside room for twenty pages at its first statement, 86 kB, whatever the file's
+/// size; ours read a handful of pages at a time, and each page is allocated when it is first read.
+void allocatePagesWhenRead()
+{
+    [[maybe_unused]] static const int configured = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+}
+
 } // namespace
 
 void Database::Release::operator()(sqlite3* connection) const
@@ -54,6 +61,7 @@ void Database::Release::operator()(sqlite3_stmt* statement) const
 bool Database::open(const QString& path, std::chrono::milliseconds busyTimeout)
 {
     close();
+    allocatePagesWhenRead();
     path_ = path;
     sqlite3* handle = nullptr;
     // Without a name SQLite would open a temporary database and lose everything at the end.
