@@ -188,15 +188,21 @@ const QPixmap& ZVCircleSlider::strokes()
     // The circles never change, so only the arc and the knob are drawn for a new position, into the same pixels and
     // only where they moved: a new picture of this size at every step would cost more in fresh memory than all the
     // drawing.
+    const QRect stale = std::exchange(staleStrokes_, {});
+    // A small change lies at the end of the arc, where the arc's last stretch, reaching well beyond the change, draws
+    // the same pixels as the whole arc at a fraction of the cost of laying out its outline.
+    const int arcEnd = qRound(std::clamp(progress_, 0.0, 1.0) * kArcTurn);
+    const qreal reach = 2.0 * (stale.width() + stale.height() + kRingWidth);
+    const int arcStart = stale == rect() ? 0 : std::max(0, arcEnd - qCeil(reach / (kFullTurn * radius()) * kArcTurn));
     QPainter painter(&strokes_);
-    paintInBands(painter, std::exchange(staleStrokes_, {}), [&] {
+    paintInBands(painter, stale, [&] {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawPixmap(0, 0, background);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(theme::kAccent, kRingWidth, Qt::SolidLine, Qt::RoundCap));
-        if (progress_ > 0)
-            painter.drawArc(ringRect(), kArcTurn / 4, -qRound(std::min(progress_, 1.0) * kArcTurn));
+        if (arcEnd > 0)
+            painter.drawArc(ringRect(), kArcTurn / 4 - arcStart, arcStart - arcEnd);
         painter.setPen(Qt::NoPen);
         painter.setBrush(theme::kOnDark);
         painter.drawEllipse(knobCentre(), kKnobRadius, kKnobRadius);

@@ -110,6 +110,33 @@ TEST_F(Sliders, TheRingIsDraggedClockwiseAndItsCentreMeansNothing)
     EXPECT_DOUBLE_EQ(choices[0][0].toDouble(), 0.75);
 }
 
+TEST_F(Sliders, TheRingDrawnStepByStepMatchesTheRingDrawnAtOnce)
+{
+    auto& stepped = place(new ZVCircleSlider, {0, 0, 340, 340});
+    auto& direct = place(new ZVCircleSlider, {340, 0, 340, 340});
+    // Some hundred steps of a fraction of a pixel each, across the top, where the arc begins, and down the right.
+    for (double progress = 0; progress <= 0.3; progress += 0.0005) {
+        stepped.setProgress(progress);
+        if (static_cast<int>(progress * 2000) % 25 == 0)
+            stepped.grab();
+    }
+    direct.setProgress(stepped.progress());
+    const QImage one = stepped.grab().toImage();
+    const QImage other = direct.grab().toImage();
+    int worst = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QColor a = one.pixelColor(x, y);
+            const QColor b = other.pixelColor(x, y);
+            worst = std::max(
+                {worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+        }
+    }
+    // Arcs of different lengths are laid out with slightly different curves, which moves their smoothed edges by a
+    // fraction of a pixel; a knob left behind or a gap in the arc differs by far more.
+    EXPECT_LT(worst, 64);
+}
+
 TEST_F(Sliders, TheProgressBarFillsItsShare)
 {
     auto& bar = place(new ZVProgressView, {10, 10, 200, 6});
