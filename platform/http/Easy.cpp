@@ -113,8 +113,10 @@ void Easy::setConnection(const Request& request)
     set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     if (const QByteArray file = trustFromEnvironment("SSL_CERT_FILE", false); !file.isEmpty())
         set(CURLOPT_CAINFO, file.constData());
-    if (const QByteArray folder = trustFromEnvironment("SSL_CERT_DIR", true); !folder.isEmpty())
-        set(CURLOPT_CAPATH, folder.constData());
+    // GnuTLS reads every file of a folder at each connection (tens of milliseconds for the system's), where OpenSSL
+    // looks certificates up in it by name. The system's folder holds the certificates of its bundle, which is read.
+    const QByteArray folder = trustFromEnvironment("SSL_CERT_DIR", true);
+    set(CURLOPT_CAPATH, folder.isEmpty() ? nullptr : folder.constData());
 
     if (request.proxy.isEmpty()) {
         // The desktop's proxy cannot reach this computer's loopback.
