@@ -19,6 +19,9 @@ namespace zv {
 /// A failure answers with a null image and is not remembered.
 class ImageLoader : public QObject {
 public:
+    /// In bytes. A picture costs nothing here while something on screen shows it, as they share its pixels; the rest
+    /// is kept for the pages the listener goes back to, whose covers would otherwise blink in again from the disk. A
+    /// screenful of covers is about 1.5 MB, 6 MB at 200 %: this keeps the last several.
     static constexpr qsizetype kDefaultMemoryLimit = 48 << 20;
 
     /// Whether a picture that arrives stays in memory for the next load, or is kept only by a caller that makes its own
