@@ -66,7 +66,8 @@ private:
             const qint64 count = source_->take(chunk.data(), chunk.size());
             head_.append(chunk.data(), count);
             const Source::Status status = source_->status();
-            if (status == Source::Status::Failed) {
+            // A transfer cut short before its beginning was read still leaves that beginning to play.
+            if (status == Source::Status::Failed && source_->ahead() == 0) {
                 report({Kind::Failed, kLoadingFailed, source_->error()});
                 return false;
             }
