@@ -23,6 +23,11 @@ constexpr auto kSilence = 20s;
 constexpr int kPollMs = 1000;
 /// Finished, or paused with the window full, the transfer has nothing to do until the reader wakes it.
 constexpr int kIdlePollMs = std::numeric_limits<int>::max();
+/// How often, and after how long each time, the rest of a song is asked for when its connection drops.
+constexpr int kResumeTries = 3;
+constexpr auto kResumePause = 500ms;
+
+using Clock = std::chrono::steady_clock;
 
 } // namespace
 
@@ -84,7 +89,9 @@ StreamSource::~StreamSource()
 void StreamSource::fetch()
 {
     std::unique_ptr<http::Easy> easy;
-    const auto start = [&](qint64 offset) {
+    constexpr auto kNever = Clock::time_point::max();
+    auto resumeAt = kNever; ///< When to ask for the rest after a dropped connection.
+    const auto start = [&](qint64 offset, bool resuming) {
         if (easy)
             curl_multi_remove_handle(multi_, easy->handle());
         http::Request request{.url = url_, .silenceTimeout = kSilence, .acceptCompressed = false};
@@ -93,15 +100,22 @@ void StreamSource::fetch()
         easy = std::make_unique<http::Easy>(request);
         easy->set(CURLOPT_WRITEFUNCTION, &Transfer::write);
         easy->set(CURLOPT_WRITEDATA, static_cast<void*>(this));
+        {
+            const std::scoped_lock lock(mutex_);
+            asked_ = offset;
+            resuming_ = resuming;
+            replyChecked_ = false;
+        }
         if (easy->setUpResult() != CURLE_OK)
             return fail(QStringLiteral("the stream cannot be requested"));
         current_ = easy->handle();
         curl_multi_add_handle(multi_, current_);
     };
-    start(0);
+    start(0, false);
 
     for (;;) {
         qint64 restartAt = -1;
+        qint64 end = 0;
         bool resume = false;
         {
             const std::scoped_lock lock(mutex_);
@@ -109,11 +123,21 @@ void StreamSource::fetch()
                 break;
             restartAt = std::exchange(restartAt_, -1);
             resume = restartAt < 0 && hasRoom();
+            end = windowStart_ + window_.size();
+            if (restartAt >= 0) {
+                resumeAt = kNever;
+                tries_ = 0;
+                dropped_.clear();
+            }
         }
-        if (restartAt >= 0)
-            start(restartAt);
-        else if (resume && easy)
+        if (restartAt >= 0) {
+            start(restartAt, false);
+        } else if (resumeAt != kNever && Clock::now() >= resumeAt) {
+            resumeAt = kNever;
+            start(end, true);
+        } else if (resume && easy) {
             curl_easy_pause(easy->handle(), CURLPAUSE_CONT);
+        }
 
         int running = 0;
         curl_multi_perform(multi_, &running);
@@ -130,19 +154,35 @@ void StreamSource::fetch()
                     complete_ = true;
                     size_ = windowStart_ + window_.size();
                 } else if (error_.isEmpty()) {
-                    error_ = easy->errorFor(result).value_or(http::Error{}).description;
+                    // The connection failed rather than the server refusing: once the song has begun to flow, the
+                    // rest is asked for again before the song gives up.
+                    const QString why = easy->errorFor(result).value_or(http::Error{}).description;
+                    if (dropped_.isEmpty())
+                        dropped_ = why;
+                    if ((replyChecked_ || resuming_) && tries_ < kResumeTries) {
+                        ++tries_;
+                        resumeAt = Clock::now() + kResumePause;
+                    } else {
+                        error_ = dropped_;
+                    }
                 }
             }
             curl_multi_remove_handle(multi_, easy->handle());
             easy.reset();
             arrived_();
         }
-        bool idle = !easy;
-        if (!idle) {
+        int waitMs = kPollMs;
+        if (resumeAt != kNever) {
+            waitMs = static_cast<int>(std::clamp<qint64>(
+                std::chrono::ceil<std::chrono::milliseconds>(resumeAt - Clock::now()).count(), 0, kPollMs));
+        } else if (!easy) {
+            waitMs = kIdlePollMs;
+        } else {
             const std::scoped_lock lock(mutex_);
-            idle = restartAt_ < 0 && !hasRoom();
+            if (restartAt_ < 0 && !hasRoom())
+                waitMs = kIdlePollMs;
         }
-        curl_multi_poll(multi_, nullptr, 0, idle ? kIdlePollMs : kPollMs, nullptr);
+        curl_multi_poll(multi_, nullptr, 0, waitMs, nullptr);
     }
     if (easy)
         curl_multi_remove_handle(multi_, easy->handle());
@@ -158,34 +198,73 @@ size_t StreamSource::receive(const char* data, size_t size)
             return CURL_WRITEFUNC_PAUSE;
         if (!replyChecked_) {
             replyChecked_ = true;
-            long status = 0;
-            curl_off_t length = -1;
-            const char* type = nullptr;
-            curl_easy_getinfo(current_, CURLINFO_RESPONSE_CODE, &status);
-            curl_easy_getinfo(current_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-            curl_easy_getinfo(current_, CURLINFO_CONTENT_TYPE, &type);
-            contentType_ = QByteArray(type ? type : "").left(200);
-            if (status != 200 && status != 206) {
-                error_ = QStringLiteral("the server answered %1").arg(status);
+            if (!acceptReply())
                 return 0;
-            }
-            if (status == 206) {
-                if (length >= 0)
-                    size_ = windowStart_ + length;
-            } else {
-                // The server ignored the range and sends the song from its start.
-                skip_ = windowStart_;
-                if (length >= 0)
-                    size_ = length;
-            }
         }
         qint64 count = static_cast<qint64>(size);
         const qint64 skipped = std::min(skip_, count);
         skip_ -= skipped;
         window_.append(data + skipped, count - skipped);
+        if (count > skipped) {
+            tries_ = 0;
+            dropped_.clear();
+        }
     }
     arrived_();
     return size;
+}
+
+bool StreamSource::acceptReply()
+{
+    long status = 0;
+    curl_off_t length = -1;
+    const char* type = nullptr;
+    curl_easy_getinfo(current_, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(current_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    curl_easy_getinfo(current_, CURLINFO_CONTENT_TYPE, &type);
+    const auto header = [&](const char* name) {
+        curl_header* found = nullptr;
+        return curl_easy_header(current_, name, 0, CURLH_HEADER, -1, &found) == CURLHE_OK ? QByteArray(found->value)
+                                                                                          : QByteArray();
+    };
+    if (status != 200 && status != 206) {
+        error_ = QStringLiteral("the server answered %1").arg(status);
+        return false;
+    }
+    const QByteArray etag = header("ETag").left(200);
+    const QByteArray lastModified = header("Last-Modified").left(200);
+    if (resuming_) {
+        // Only the very same reply, from the very byte asked for, may go on where the dropped one stopped.
+        const QByteArray range = header("Content-Range").simplified();
+        const qsizetype slash = range.indexOf('/');
+        const qsizetype dash = range.indexOf('-');
+        bool fromOk = false;
+        bool totalOk = false;
+        const qint64 from = range.startsWith("bytes ") && dash > 6 ? range.mid(6, dash - 6).toLongLong(&fromOk) : -1;
+        const qint64 total = slash > 0 ? range.mid(slash + 1).toLongLong(&totalOk) : -1;
+        const bool same = status == 206 && fromOk && from == asked_ && (size_ < 0 || (totalOk && total == size_)) &&
+                          (etag_.isEmpty() || etag == etag_) &&
+                          (lastModified_.isEmpty() || lastModified == lastModified_);
+        if (!same) {
+            error_ = dropped_;
+            return false;
+        }
+    } else {
+        contentType_ = QByteArray(type ? type : "").left(200);
+        etag_ = etag;
+        lastModified_ = lastModified;
+    }
+    if (status == 206) {
+        skip_ = 0;
+        if (length >= 0)
+            size_ = asked_ + length;
+    } else {
+        // The server ignored the range and sends the song from its start.
+        skip_ = asked_;
+        if (length >= 0)
+            size_ = length;
+    }
+    return true;
 }
 
 bool StreamSource::hasRoom() const

@@ -55,7 +55,8 @@ private:
 };
 
 /// A song on the web, fetched on a thread of its own into a bounded window around the read position. Seeking outside
-/// the window asks the server for a range from there on.
+/// the window asks the server for a range from there on. A connection that drops before the song has wholly arrived
+/// (as servers and proxies do with one held open through a long pause) is asked again for the rest, a few times.
 class StreamSource final : public Source {
 public:
     /// `arrived` is called on the fetching thread whenever bytes arrive or the transfer ends.
@@ -79,6 +80,8 @@ private:
 
     void fetch();
     size_t receive(const char* data, size_t size);
+    /// Whether the reply that the running transfer began is the one to take bytes from; sets `error_` if not.
+    bool acceptReply();
     bool hasRoom() const;
     void fail(const QString& why);
 
@@ -93,6 +96,11 @@ private:
     qint64 size_ = -1;
     qint64 skip_ = 0;       ///< Bytes of the reply before `windowStart_`, when the server ignored the range.
     qint64 restartAt_ = -1; ///< A range to ask for in place of the running transfer.
+    qint64 asked_ = 0;      ///< Where in the song the running transfer's request began.
+    bool resuming_ = false; ///< The running transfer asks for the rest of the same reply after a dropped connection.
+    QString dropped_;       ///< Why the connection dropped, which the song fails with when the rest never comes.
+    QByteArray etag_;       ///< The validators of the reply whose bytes are in the window.
+    QByteArray lastModified_;
     bool replyChecked_ = false;
     bool complete_ = false;
     bool stopping_ = false;
@@ -100,6 +108,7 @@ private:
     QByteArray contentType_;
     CURLM* multi_ = nullptr;
     CURL* current_ = nullptr; ///< The running transfer's handle; the fetching thread's alone.
+    int tries_ = 0;           ///< Requests for the rest since bytes last arrived; the fetching thread's alone.
     std::thread thread_;
 };
 

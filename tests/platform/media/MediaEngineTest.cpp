@@ -1,6 +1,7 @@
 #include "platform/Module.h"
 #include "platform/media/LeanEngine.h"
 #include "platform/media/MediaEngineLoader.h"
+#include "platform/media/Source.h"
 
 #include "tests/support/Desktop.h"
 #include "tests/support/LocalServer.h"
@@ -11,10 +12,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <gmock/gmock.h>
 
 #include <malloc.h>
 
+#include <atomic>
 #include <map>
 
 using namespace std::chrono_literals;
@@ -75,6 +78,153 @@ QString threadName(const QString& thread)
 {
     QFile comm("/proc/self/task/" + thread + "/comm");
     return comm.open(QIODevice::ReadOnly) ? QString::fromUtf8(comm.readAll().trimmed()) : QString();
+}
+
+/// Serves a song whose first connection, once `cut` bytes are sent, waits for `drop()` and is then closed, as a server
+/// or proxy does with a connection held open through a long pause. Requests for a range go to `ranged`.
+class DroppingServer {
+public:
+    using Ranged = std::function<void(qint64 from, httplib::Response&)>;
+
+    DroppingServer(const QByteArray& body, qsizetype cut, Ranged ranged)
+        : body_(body), cut_(cut), ranged_(std::move(ranged)),
+          server_([this](const httplib::Request& request, httplib::Response& response) { serve(request, response); })
+    {}
+    ~DroppingServer() { drop(); }
+    Q_DISABLE_COPY_MOVE(DroppingServer)
+
+    void drop() { dropping_ = true; }
+    QString url() const { return server_.url("song.mp3"); }
+    /// The ranges asked for, in order; empty for a request without one.
+    QStringList ranges() const
+    {
+        QStringList ranges;
+        for (const auto& request : server_.requests())
+            ranges.append(QString::fromStdString(request.get_header_value("Range")));
+        return ranges;
+    }
+
+    /// A true answer to a range request, which may also be cut after `sent` bytes.
+    static void sendRange(httplib::Response& response, const QByteArray& body, qint64 from, qsizetype sent = -1)
+    {
+        response.status = 206;
+        response.set_header("Content-Range",
+                            QString("bytes %1-%2/%3").arg(from).arg(body.size() - 1).arg(body.size()).toStdString());
+        const QByteArray rest = body.mid(from);
+        test::LocalServer::cutShort(response, rest, sent < 0 ? rest.size() : std::min(sent, rest.size()));
+    }
+
+private:
+    void serve(const httplib::Request& request, httplib::Response& response)
+    {
+        response.set_header("ETag", "\"one\"");
+        response.set_header("Last-Modified", "Tue, 01 Dec 2026 10:00:00 GMT");
+        const std::string range = request.get_header_value("Range");
+        if (!range.empty())
+            return ranged_(std::stoll(range.substr(6)), response);
+        response.set_content_provider(body_.size(), "audio/mpeg", [this](size_t, size_t, httplib::DataSink& sink) {
+            if (sink.write(body_.constData(), cut_)) {
+                while (!dropping_)
+                    std::this_thread::sleep_for(1ms);
+            }
+            return false;
+        });
+    }
+
+    const QByteArray body_;
+    const qsizetype cut_;
+    const Ranged ranged_;
+    std::atomic<bool> dropping_ = false;
+    test::LocalServer server_;
+};
+
+/// Takes what a source gives until it ends or fails.
+QByteArray takeAll(zv::Source& source)
+{
+    QByteArray taken;
+    char buffer[1 << 16];
+    const auto drain = [&] {
+        while (const qint64 count = source.take(buffer, sizeof buffer))
+            taken.append(buffer, count);
+    };
+    EXPECT_TRUE(waitUntil([&] {
+        drain();
+        return source.status() != zv::Source::Status::Flowing;
+    }));
+    drain();
+    return taken;
+}
+
+QByteArray noise(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(7);
+    for (char& byte : bytes)
+        byte = static_cast<char>(generator.bounded(256));
+    return bytes;
+}
+
+constexpr qsizetype kWindow = qsizetype(1) << 20;
+
+TEST(StreamSourceTest, AConnectionDroppedWhilePausedGoesOnFromTheFirstByteItLacks)
+{
+    const QByteArray body = noise(3 * kWindow);
+    const qsizetype cut = kWindow + (64 << 10);
+    const qsizetype each = 512 << 10;
+    // Every later answer drops as well, more often than the tries allowed in a row, but each brings something.
+    DroppingServer server(body, cut,
+                          [&](qint64 from, auto& response) { DroppingServer::sendRange(response, body, from, each); });
+    zv::StreamSource source(server.url(), [] {});
+    // The window is full, so the transfer rests until the listener takes more.
+    ASSERT_TRUE(waitUntil([&] { return source.ahead() >= kWindow; }));
+    server.drop();
+
+    // Compared whole: a byte lost or repeated where a connection dropped shows, wherever it is.
+    const QByteArray taken = takeAll(source);
+    EXPECT_EQ(taken.size(), body.size());
+    EXPECT_TRUE(taken == body);
+    EXPECT_EQ(source.status(), zv::Source::Status::Ended);
+    QStringList expected{""};
+    for (qsizetype from = cut; from < body.size(); from += each)
+        expected.append(QString("bytes=%1-").arg(from));
+    EXPECT_EQ(server.ranges(), expected);
+}
+
+TEST(StreamSourceTest, TheRestOfAnotherFileOrNoneAtAllFailsAsTheDroppedConnectionDid)
+{
+    const QByteArray body = noise(kWindow / 2);
+    const qsizetype cut = body.size() / 3;
+    const auto changed = [&](const char* header, const char* value) {
+        return [=, &body](qint64 from, httplib::Response& response) {
+            DroppingServer::sendRange(response, body, from);
+            response.headers.erase(header);
+            response.set_header(header, value);
+        };
+    };
+    const std::pair<const char*, DroppingServer::Ranged> cases[] = {
+        {"the range is ignored",
+         [&](qint64, auto& response) { response.set_content(body.toStdString(), "audio/mpeg"); }},
+        {"another length", [&](qint64 from, auto& response) { DroppingServer::sendRange(response, body + "+", from); }},
+        {"another tag", changed("ETag", "\"two\"")},
+        {"another date", changed("Last-Modified", "Wed, 02 Dec 2026 10:00:00 GMT")},
+        {"the server stays away",
+         [&](qint64 from, auto& response) { DroppingServer::sendRange(response, body, from, 0); }},
+    };
+    for (const auto& [name, ranged] : cases) {
+        SCOPED_TRACE(name);
+        DroppingServer server(body, cut, ranged);
+        zv::StreamSource source(server.url(), [] {});
+        ASSERT_TRUE(waitUntil([&] { return source.ahead() == cut; }));
+        server.drop();
+
+        const QByteArray taken = takeAll(source);
+        EXPECT_EQ(taken.size(), cut);
+        EXPECT_TRUE(taken == body.left(cut));
+        EXPECT_EQ(source.status(), zv::Source::Status::Failed);
+        // What the first drop said, which is what the song fails with when nothing else is asked for.
+        EXPECT_THAT(source.error().toStdString(), testing::HasSubstr(std::to_string(body.size() - cut)));
+        EXPECT_EQ(server.ranges().size(), name == std::string_view("the server stays away") ? 4 : 2);
+    }
 }
 
 TEST_F(MediaEngineTest, PlaysAndSeeksEachFormatFromFileAndStream)
@@ -266,6 +416,32 @@ TEST_F(MediaEngineTest, ASeekBehindWhatIsKeptOfAStreamCutShortAsksForItAgain)
     ASSERT_TRUE(speakers.hear(1000 + 3 * Tunes::kRise));
     engine.seek(5s);
     EXPECT_TRUE(speakers.hear(1000));
+    EXPECT_FALSE(messages.contains(Kind::Error));
+}
+
+TEST_F(MediaEngineTest, AStreamPausedWhileItsConnectionDropsPlaysOnWhenResumed)
+{
+    QFile file(tunes.make("long.mp3", 500, 45));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray body = file.readAll();
+    const qsizetype cut = body.size() * 37 / 45;
+    DroppingServer server(body, cut,
+                          [&](qint64 from, auto& response) { DroppingServer::sendRange(response, body, from); });
+    open(MediaAddress::stream(server.url()));
+    ASSERT_TRUE(speakers.hear(500));
+    engine.seek(35s);
+    ASSERT_TRUE(speakers.hear(800));
+    engine.setPaused(true);
+    ASSERT_TRUE(speakers.hearSilence());
+    server.drop();
+    ASSERT_TRUE(waitUntil([&] { return server.ranges().size() == 2; }));
+    EXPECT_EQ(server.ranges().last(), QString("bytes=%1-").arg(cut));
+
+    engine.setPaused(false);
+    // Had bytes been lost or heard twice where the connection dropped, the rise would come off its place.
+    ASSERT_TRUE(speakers.hear(900));
+    EXPECT_THAT(engine.position(), testing::AllOf(testing::Ge(40s), testing::Lt(40400ms)));
+    EXPECT_TRUE(reports(Kind::Completed));
     EXPECT_FALSE(messages.contains(Kind::Error));
 }
 
