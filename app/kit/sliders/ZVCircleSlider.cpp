@@ -134,14 +134,17 @@ const QPixmap& ZVCircleSlider::turnedDisc()
     const QPixmap& face = disc();
     if (turnedDisc_ == face.cacheKey() && turnedBy_ == layerRotation_)
         return turned_;
-    turnedDisc_ = face.cacheKey();
-    turnedBy_ = layerRotation_;
     if (turned_.size() != face.size()) {
         turned_ = QPixmap(face.size());
         turned_.setDevicePixelRatio(devicePixelRatio());
     }
-    turned_.fill(Qt::transparent);
+    // The disc is clear outside its circle, so that turned it covers the same pixels, whatever the angle: it can
+    // replace the last turn's pixels, without clearing and blending, once the corners are clear.
+    if (std::exchange(turnedDisc_, face.cacheKey()) != face.cacheKey())
+        turned_.fill(Qt::transparent);
+    turnedBy_ = layerRotation_;
     QPainter painter(&turned_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF all(QPointF(), turned_.deviceIndependentSize());
     paintInBands(painter, all.toAlignedRect(), [&] {
