@@ -98,8 +98,10 @@ public:
     /// The ranges asked for, in order; empty for a request without one.
     QStringList ranges() const
     {
+        // Read as a constant: a list detaching its copy would read the requests while the server adds to them.
+        const QList<httplib::Request> requests = server_.requests();
         QStringList ranges;
-        for (const auto& request : server_.requests())
+        for (const auto& request : requests)
             ranges.append(QString::fromStdString(request.get_header_value("Range")));
         return ranges;
     }
