@@ -23,4 +23,6 @@ pkg_check_modules(flac REQUIRED IMPORTED_TARGET flac)
 # Only the sound server's headers: the media engine opens its library when the first song plays.
 pkg_check_modules(pulse REQUIRED libpulse)
 pkg_check_modules(xcb REQUIRED IMPORTED_TARGET xcb)
+# The text engine's font reader (platform/FontFiles.cpp) stands in for one of its functions.
+pkg_check_modules(freetype REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
