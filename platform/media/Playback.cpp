@@ -49,7 +49,8 @@ public:
         if (address_.kind == MediaAddress::Kind::File)
             source_ = std::make_unique<FileSource>(address_.text);
         else
-            source_ = std::make_unique<StreamSource>(address_.text, [this] { owner_.notifyChange(); });
+            source_ = std::make_unique<StreamSource>(
+                address_.text, [this] { owner_.notifyChange(); }, waiting());
         if (!sniff() || !openDecoder())
             return;
         play();
@@ -151,6 +152,13 @@ private:
         }
     }
 
+    /// Whether the song was opened paused and has not been played yet.
+    bool waiting() const
+    {
+        const std::scoped_lock lock(owner_.mutex_);
+        return owner_.commands_.paused;
+    }
+
     /// Takes the owner's commands. False when the song is to stop.
     bool obey()
     {
@@ -168,6 +176,8 @@ private:
             if (format_)
                 announceSeek_ = true;
         }
+        if (!commands.paused && source_)
+            source_->beginPlaying();
         if (commands.paused != paused_) {
             paused_ = commands.paused;
             if (format_ && paused_)

@@ -15,6 +15,9 @@ using namespace std::chrono_literals;
 
 /// Half a minute of sound ahead at the best MP3 rate, without holding a whole song in memory.
 constexpr qint64 kMostAhead = qint64(1) << 20;
+/// Ahead of a song that only waits to be played, like the one a new start restores: enough for the first seconds
+/// to be decoded and handed to the sound server, without a megabyte held for a song that may never be played.
+constexpr qint64 kWaitingAhead = qint64(192) << 10;
 /// Kept behind the read position, so that a short step back needs no new request.
 constexpr qint64 kMostBehind = qint64(256) << 10;
 /// A server that sends next to nothing for this long has fallen silent.
@@ -69,10 +72,22 @@ struct StreamSource::Transfer {
     }
 };
 
-StreamSource::StreamSource(const QString& url, std::function<void()> arrived)
-    : url_(url), arrived_(std::move(arrived)), multi_(curl_multi_init())
+StreamSource::StreamSource(const QString& url, std::function<void()> arrived, bool waiting)
+    : url_(url), arrived_(std::move(arrived)), mostAhead_(waiting ? kWaitingAhead : kMostAhead),
+      multi_(curl_multi_init())
 {
     thread_ = std::thread([this] { fetch(); });
+}
+
+void StreamSource::beginPlaying()
+{
+    {
+        const std::scoped_lock lock(mutex_);
+        if (mostAhead_ == kMostAhead)
+            return;
+        mostAhead_ = kMostAhead;
+    }
+    curl_multi_wakeup(multi_);
 }
 
 StreamSource::~StreamSource()
@@ -269,7 +284,7 @@ bool StreamSource::acceptReply()
 
 bool StreamSource::hasRoom() const
 {
-    return windowStart_ + window_.size() - readAt_ < kMostAhead;
+    return windowStart_ + window_.size() - readAt_ < mostAhead_;
 }
 
 void StreamSource::fail(const QString& why)

@@ -33,6 +33,8 @@ public:
     /// Bytes beyond the read position that have arrived.
     [[nodiscard]] virtual qint64 ahead() const = 0;
     [[nodiscard]] virtual qint64 position() const = 0;
+    /// The song is to be heard: a source that held back while it only waited may fetch as far as it likes now.
+    virtual void beginPlaying() {}
 };
 
 /// A file of the listener's.
@@ -59,8 +61,9 @@ private:
 /// (as servers and proxies do with one held open through a long pause) is asked again for the rest, a few times.
 class StreamSource final : public Source {
 public:
-    /// `arrived` is called on the fetching thread whenever bytes arrive or the transfer ends.
-    StreamSource(const QString& url, std::function<void()> arrived);
+    /// `arrived` is called on the fetching thread whenever bytes arrive or the transfer ends. A song opened paused
+    /// (`waiting`) may never be played: until `beginPlaying`, only its beginning is fetched.
+    StreamSource(const QString& url, std::function<void()> arrived, bool waiting = false);
     ~StreamSource() override;
     Q_DISABLE_COPY_MOVE(StreamSource)
 
@@ -71,6 +74,7 @@ public:
     qint64 size() const override;
     qint64 ahead() const override;
     qint64 position() const override;
+    void beginPlaying() override;
 
     /// The media type the server named, once its reply has begun.
     [[nodiscard]] QByteArray contentType() const;
@@ -94,6 +98,7 @@ private:
     qint64 windowStart_ = 0; ///< Where in the song `window_` begins.
     qint64 readAt_ = 0;
     qint64 size_ = -1;
+    qint64 mostAhead_;      ///< How far beyond the read position the window may reach.
     qint64 skip_ = 0;       ///< Bytes of the reply before `windowStart_`, when the server ignored the range.
     qint64 restartAt_ = -1; ///< A range to ask for in place of the running transfer.
     qint64 asked_ = 0;      ///< Where in the song the running transfer's request began.

@@ -192,6 +192,24 @@ TEST(StreamSourceTest, AConnectionDroppedWhilePausedGoesOnFromTheFirstByteItLack
     EXPECT_EQ(server.ranges(), expected);
 }
 
+TEST(StreamSourceTest, ASongThatOnlyWaitsFetchesItsBeginningUntilItPlays)
+{
+    const QByteArray body = noise(2 * kWindow);
+    const test::LocalServer server(
+        [&](const auto&, auto& response) { response.set_content(body.toStdString(), "audio/mpeg"); });
+    zv::StreamSource source(
+        server.url("song.mp3"), [] {}, true);
+    ASSERT_TRUE(waitUntil([&] { return source.ahead() >= kWindow / 8; }));
+    // Over loopback the whole window would come in a moment.
+    std::this_thread::sleep_for(300ms);
+    EXPECT_LT(source.ahead(), kWindow / 4);
+
+    source.beginPlaying();
+    EXPECT_TRUE(waitUntil([&] { return source.ahead() >= kWindow; }));
+    const QByteArray taken = takeAll(source);
+    EXPECT_TRUE(taken == body);
+}
+
 TEST(StreamSourceTest, TheRestOfAnotherFileOrNoneAtAllFailsAsTheDroppedConnectionDid)
 {
     const QByteArray body = noise(kWindow / 2);
