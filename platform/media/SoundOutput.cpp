@@ -19,7 +19,10 @@ using namespace std::chrono_literals;
 
 /// What the sound server holds ahead of the speakers: short, so that the first sample is heard soon after it is sent
 /// and a change of volume soon after it is made.
-constexpr auto kServerBuffer = 100ms;
+constexpr auto kServerBuffer = 150ms;
+/// The server asks for more once this much has room: each request wakes the connection's thread and the song's,
+/// and the server keeps twice this apart from its device's own buffer, so that a late answer is not heard.
+constexpr auto kRefill = 40ms;
 /// The server begins as soon as it has this much, rather than its whole buffer.
 constexpr auto kStartAfter = 10ms;
 /// Between the server's answers the stream's clock moves the latency on; it drifts little in a second.
@@ -237,7 +240,7 @@ bool SoundOutput::open(int rate, int channels, bool corked)
         return static_cast<uint32_t>(time.count() * rate / 1000 * static_cast<int64_t>(frameBytes_));
     };
     constexpr auto kUnset = static_cast<uint32_t>(-1);
-    const pa_buffer_attr buffer{kUnset, bytesOf(kServerBuffer), bytesOf(kStartAfter), kUnset, kUnset};
+    const pa_buffer_attr buffer{kUnset, bytesOf(kServerBuffer), bytesOf(kStartAfter), bytesOf(kRefill), kUnset};
     // The latency is asked for when it is needed, so that a paused song's connection stays silent.
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_ADJUST_LATENCY |
                                                       (corked ? PA_STREAM_START_CORKED : 0));
