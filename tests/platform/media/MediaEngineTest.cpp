@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <map>
+#include <memory>
 
 using namespace std::chrono_literals;
 using test::Tunes;
@@ -42,6 +43,18 @@ protected:
     bool reports(Kind kind)
     {
         return waitUntil([&] { return messages.contains(kind); });
+    }
+
+    /// A server of a tune in `pitch` whose every answer breaks off after `share` of the file.
+    std::unique_ptr<test::LocalServer> cutShort(int pitch, double share)
+    {
+        QFile file(tunes.make("cut.mp3", pitch));
+        if (!file.open(QIODevice::ReadOnly))
+            return nullptr;
+        const QByteArray body = file.readAll();
+        const auto sent = static_cast<qsizetype>(static_cast<double>(body.size()) * share);
+        return std::make_unique<test::LocalServer>(
+            [body, sent](const auto&, auto& response) { test::LocalServer::cutShort(response, body, sent); });
     }
 
     Tunes tunes;
@@ -411,12 +424,9 @@ TEST_F(MediaEngineTest, AStalledStreamBuffersAndRecovers)
 
 TEST_F(MediaEngineTest, AStreamCutShortPlaysWhatArrivedAndThenFails)
 {
-    QFile file(tunes.make("cut.mp3", 1000));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray body = file.readAll();
-    const test::LocalServer server(
-        [&](const auto&, auto& response) { test::LocalServer::cutShort(response, body, body.size() * 6 / 10); });
-    open(MediaAddress::stream(server.url("cut.mp3")));
+    const auto server = cutShort(1000, 0.6);
+    ASSERT_TRUE(server);
+    open(MediaAddress::stream(server->url("cut.mp3")));
     ASSERT_TRUE(speakers.hear(1000));
     engine.seek(19s);
     EXPECT_TRUE(speakers.hear(1200));
@@ -427,12 +437,9 @@ TEST_F(MediaEngineTest, AStreamCutShortPlaysWhatArrivedAndThenFails)
 
 TEST_F(MediaEngineTest, ASeekBehindWhatIsKeptOfAStreamCutShortAsksForItAgain)
 {
-    QFile file(tunes.make("cut.mp3", 1000));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray body = file.readAll();
-    const test::LocalServer server(
-        [&](const auto&, auto& response) { test::LocalServer::cutShort(response, body, body.size() * 9 / 10); });
-    open(MediaAddress::stream(server.url("cut.mp3")), 33s);
+    const auto server = cutShort(1000, 0.9);
+    ASSERT_TRUE(server);
+    open(MediaAddress::stream(server->url("cut.mp3")), 33s);
     ASSERT_TRUE(speakers.hear(1000 + 3 * Tunes::kRise));
     engine.seek(5s);
     EXPECT_TRUE(speakers.hear(1000));
