@@ -68,10 +68,28 @@ QSize decoderShrunk(QImageReader& reader, QSize full, QSize covering)
     return shrunk;
 }
 
+/// The format that the first bytes announce, if it is one of those the service sends.
+QByteArray announcedFormat(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xFF\xD8\xFF"))
+        return "jpeg";
+    if (bytes.startsWith("\x89PNG\r\n\x1A\n"))
+        return "png";
+    if (bytes.startsWith("GIF8"))
+        return "gif";
+    return {};
+}
+
 QImage decoded(QByteArray bytes, QSize pixelSize, ImageLoader::Fit fit)
 {
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
+    // Told the format, the reader opens that one decoder (none for PNG, which is built in); left to find it, it loads
+    // every image plugin there is to ask each whether it knows the bytes, as it still does for any other bytes.
+    if (const QByteArray format = announcedFormat(bytes); !format.isEmpty()) {
+        reader.setFormat(format);
+        reader.setAutoDetectImageFormat(false);
+    }
     // Far above any picture that is shown, and far below what a forged size would make it allocate.
     constexpr int kLargestDecodedMegabytes = 64;
     reader.setAllocationLimit(kLargestDecodedMegabytes);
