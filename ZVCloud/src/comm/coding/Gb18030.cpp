@@ -2,6 +2,8 @@
 
 #include "comm/text/ByteText.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kGb18030[] = "GB18030";
@@ -20,10 +22,24 @@ qsizetype announcedLength(QByteArrayView bytes)
     return bytes.size() > 1 && IsDigitChar(bytes[1]) ? 4 : 2;
 }
 
+/// Below 0x80 GB18030 is ASCII, byte for byte, so such text needs no converter (and the converter's tables are loaded
+/// only once text of another script comes).
+bool isAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<uchar>(c) < 0x80; });
+}
+
+bool isAscii(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 } // namespace
 
 std::optional<QString> GB18030String(QByteArrayView bytes)
 {
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
     const auto utf8 = zv::TextConverter(kUtf8, kGb18030).convertAll(bytes);
     return utf8 ? std::optional(QString::fromUtf8(*utf8)) : std::nullopt;
 }
@@ -62,11 +78,15 @@ QByteArray dataByHealingGB18030Bytes(QByteArrayView bytes)
 
 std::optional<QByteArray> StringToGB18030Data(const QString& text)
 {
+    if (isAscii(text))
+        return text.toLatin1();
     return text.isValidUtf16() ? zv::TextConverter(kGb18030, kUtf8).convertAll(text.toUtf8()) : std::nullopt;
 }
 
 QByteArray QX_AllowLossyConversion_GB18030EncodeData(const QString& text)
 {
+    if (isAscii(text))
+        return text.toLatin1();
     return zv::TextConverter("GB18030//TRANSLIT", kUtf8).convertAll(text.toUtf8()).value_or("");
 }
 

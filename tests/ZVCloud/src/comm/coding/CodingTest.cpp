@@ -82,6 +82,20 @@ TEST(Gb18030, ConvertsTextLongerThanOneBlock)
     EXPECT_EQ(GB18030String(bytes), text);
 }
 
+TEST(Gb18030, AsciiTextIsItsOwnEncoding)
+{
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("Play 1\r\nhttp://a/b?c=d"), QByteArray("\0\t\x7F", 3)}) {
+        const QString text = QString::fromLatin1(bytes);
+        EXPECT_EQ(GB18030String(bytes), text) << bytes.toHex().data();
+        EXPECT_EQ(StringToGB18030Data(text), bytes);
+        EXPECT_EQ(QX_AllowLossyConversion_GB18030EncodeData(text), bytes);
+    }
+    // The first byte above ASCII goes to the converter, wherever it stands.
+    EXPECT_EQ(GB18030String("ab\xB8\xE8"), QString("ab歌"));
+    EXPECT_FALSE(GB18030String("ab\x80"));
+    EXPECT_EQ(StringToGB18030Data(QString("ab歌")), QByteArray("ab\xB8\xE8"));
+}
+
 TEST(Gb18030, HealingRemovesOnlyWhatIsNoCharacter)
 {
     const std::pair<QByteArray, QString> cases[] = {
