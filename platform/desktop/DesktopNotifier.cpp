@@ -1,8 +1,11 @@
 #include "platform/desktop/DesktopNotifier.h"
 
-#include <QDBusConnection>
+#include "platform/session/SessionBus.h"
+
 #include <QDBusPendingReply>
 #include <QGuiApplication>
+
+#include <atomic>
 
 namespace zv {
 namespace {
@@ -27,20 +30,31 @@ QString escaped(QString text)
     return text.replace(u'&', "&amp;").replace(u'<', "&lt;").replace(u'>', "&gt;");
 }
 
+/// Each notifier has a connection of its own, which it closes as it goes.
+QString newBusName()
+{
+    static std::atomic<int> made = 0;
+    return QStringLiteral("notifications-%1").arg(++made);
+}
+
 } // namespace
 
 DesktopNotifier::DesktopNotifier(QString applicationName, QObject* parent)
-    : QObject(parent), applicationName_(std::move(applicationName))
+    : QObject(parent), applicationName_(std::move(applicationName)), busName_(newBusName()),
+      bus_(connectToSessionBus(busName_))
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    bus.connect(kService, kPath, kService, "ActionInvoked", this, SLOT(actionInvoked(uint, QString)));
-    bus.connect(kService, kPath, kService, "NotificationClosed", this, SLOT(notificationClosed(uint)));
+    bus_.connect(kService, kPath, kService, "ActionInvoked", this, SLOT(actionInvoked(uint, QString)));
+    bus_.connect(kService, kPath, kService, "NotificationClosed", this, SLOT(notificationClosed(uint)));
 }
 
 DesktopNotifier::~DesktopNotifier()
 {
     if (shownId_ != 0)
-        QDBusConnection::sessionBus().call(request("CloseNotification", {shownId_}), QDBus::Block, kQuitPatienceMs);
+        bus_.call(request("CloseNotification", {shownId_}), QDBus::Block, kQuitPatienceMs);
+    // The connection dies later on a thread of its own, and must not reach this object then.
+    bus_.disconnect(kService, kPath, kService, "ActionInvoked", this, SLOT(actionInvoked(uint, QString)));
+    bus_.disconnect(kService, kPath, kService, "NotificationClosed", this, SLOT(notificationClosed(uint)));
+    QDBusConnection::disconnectFromBus(busName_);
 }
 
 void DesktopNotifier::show(const Banner& banner)
@@ -62,12 +76,11 @@ void DesktopNotifier::replaceWith(std::optional<Banner> banner)
 
 void DesktopNotifier::sendWanted()
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || awaitsId_ || !std::exchange(isOutdated_, false))
+    if (!bus_.isConnected() || awaitsId_ || !std::exchange(isOutdated_, false))
         return;
     if (!wanted_) {
         if (shownId_ != 0)
-            bus.send(request("CloseNotification", {std::exchange(shownId_, 0)}));
+            bus_.send(request("CloseNotification", {std::exchange(shownId_, 0)}));
         return;
     }
 
@@ -77,7 +90,7 @@ void DesktopNotifier::sendWanted()
     const QDBusMessage notify = request("Notify", {applicationName_, shownId_, entry, wanted_->title,
                                                    escaped(wanted_->body), actions, hints, kUsualLifetime});
     awaitsId_ = true;
-    auto* answer = new QDBusPendingCallWatcher(bus.asyncCall(notify), this);
+    auto* answer = new QDBusPendingCallWatcher(bus_.asyncCall(notify), this);
     connect(answer, &QDBusPendingCallWatcher::finished, this, [this, answer] {
         answer->deleteLater();
         const QDBusPendingReply<uint> id = *answer;

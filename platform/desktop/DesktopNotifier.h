@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <QObject>
 
 #include <optional>
@@ -39,6 +40,8 @@ private:
     void sendWanted();
 
     const QString applicationName_;
+    const QString busName_;
+    QDBusConnection bus_;
     uint shownId_ = 0;
     /// A banner can be replaced only once the service has named it, so changes wait for that answer.
     bool awaitsId_ = false;

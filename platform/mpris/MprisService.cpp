@@ -1,6 +1,7 @@
 #include "platform/mpris/MprisService.h"
 
 #include "platform/mpris/MprisAdaptors.h"
+#include "platform/session/SessionBus.h"
 
 #include <QDBusMessage>
 
@@ -8,21 +9,14 @@ namespace zv {
 namespace {
 
 constexpr auto kObjectPath = "/org/mpris/MediaPlayer2";
-constexpr auto kConnectionName = "mpris";
-
 /// A connection of its own, so that the name leaves the bus together with the service.
-QDBusConnection connectToSession()
-{
-    const QString address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
-    return address.isEmpty() ? QDBusConnection::connectToBus(QDBusConnection::SessionBus, kConnectionName)
-                             : QDBusConnection::connectToBus(address, kConnectionName);
-}
+constexpr auto kConnectionName = "mpris";
 
 } // namespace
 
 MprisService::MprisService(QString name, QString identity, QObject* parent)
     : QObject(parent), name_(std::move(name)), identity_(std::move(identity)), player_(new MprisPlayerAdaptor(*this)),
-      bus_(connectToSession())
+      bus_(connectToSessionBus(kConnectionName))
 {
     new MprisRootAdaptor(*this);
     if (bus_.registerObject(kObjectPath, this))

@@ -4,6 +4,7 @@
 #include "tests/support/Home.h"
 #include "tests/support/Wait.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 namespace test {
@@ -20,6 +21,19 @@ void awaitOutput(const QString& expected, const QString& program, const QStringL
 {
     EXPECT_TRUE(waitUntil([&] { return output(program, arguments).contains(expected); }))
         << program.toStdString() << " never said " << expected.toStdString();
+}
+
+/// The keyring's client library keeps the session that it opened with the first keyring it met for the rest of the
+/// process, and a keyring started later refuses every secret sent in that session. Dropping the library's service
+/// object, if the library has been loaded at all, has the next request open a session with the keyring there then.
+void forgetEarlierKeyrings()
+{
+    void* library = dlopen("libsecret-1.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    if (library == nullptr)
+        return;
+    if (void* disconnect = dlsym(library, "secret_service_disconnect"))
+        reinterpret_cast<void (*)()>(disconnect)();
+    dlclose(library);
 }
 
 } // namespace
@@ -83,6 +97,7 @@ void Desktop::startSound()
 
 void Desktop::startKeyring()
 {
+    forgetEarlierKeyrings();
     Process& daemon = start("gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"});
     daemon.write("password of the test keyring");
     daemon.closeWriteChannel();

@@ -14,8 +14,9 @@ namespace test {
 ///
 ///     const test::Desktop desktop({.bus = true, .sound = true});
 ///
-/// A process connects to the session bus only once, so a test that uses the bus from its own process needs a
-/// process to itself, as it has under ctest. The display is only for the programs that the test starts.
+/// The bus lasts as long as the process, and the client reaches it only through connections by address
+/// (`zv::connectToSessionBus`): one made by the bus's type, or Qt's shared one, stays with the first address that
+/// the process saw, which is none. The display is only for the programs that the test starts.
 class Desktop {
 public:
     struct Parts {

@@ -1,5 +1,6 @@
 #include "app/foundation/ZVLocalDefaultsConfig.h"
 #include "app/shell/notifications/ZVNotificationCenter.h"
+#include "platform/session/SessionBus.h"
 #include "tests/app/playback/PlaybackFixture.h"
 
 #include <QDBusConnection>
@@ -51,7 +52,7 @@ private:
         return bus_.send(call.createReply(id));
     }
 
-    QDBusConnection bus_ = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "desktop");
+    QDBusConnection bus_ = zv::connectToSessionBus("desktop");
     QMap<uint, QString> listed_;
     QStringList actions_;
 };
