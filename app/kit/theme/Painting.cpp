@@ -2,10 +2,15 @@
 
 #include "app/kit/Theme.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
 
 #include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zv {
 namespace {
@@ -91,6 +96,82 @@ void paintInBands(QPainter& painter, const QRect& area, const std::function<void
         paint();
         painter.restore();
     }
+}
+
+namespace {
+
+/// Where each pixel is four bytes in which Qt mixes an opaque picture at an opacity channel by channel.
+bool mixesByChannel(const QImage& image)
+{
+    return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied;
+}
+
+/// Each channel as Qt mixes a picture drawn at an opacity over another: `share` of 255 of `to`, rounded the same way,
+/// so that a frame is the same to the last bit as one painted by Qt.
+void mixLine(QRgb* out, const QRgb* from, const QRgb* to, int count, int share)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i toShare = _mm_set1_epi16(static_cast<short>(share));
+    const __m128i fromShare = _mm_set1_epi16(static_cast<short>(255 - share));
+    const __m128i half = _mm_set1_epi16(0x80);
+    const auto mix = [&](__m128i a, __m128i b) {
+        const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(a, fromShare), _mm_mullo_epi16(b, toShare));
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(sum, _mm_srli_epi16(sum, 8)), half), 8);
+    };
+    for (; x + 4 <= count; x += 4) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + x));
+        const __m128i low = mix(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
+        const __m128i high = mix(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
+    }
+#endif
+    const auto channels = [share](QRgb a, QRgb b) {
+        QRgb sum = (a & 0xff00ff) * (255 - share) + (b & 0xff00ff) * share;
+        return ((sum + ((sum >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    };
+    for (; x < count; ++x)
+        out[x] = channels(from[x], to[x]) | (channels(from[x] >> 8, to[x] >> 8) << 8);
+}
+
+} // namespace
+
+bool paintMix(QPainter& painter, const QRect& target, const QImage& from, const QImage& to, qreal amount)
+{
+    QPaintEngine* engine = painter.paintEngine();
+    if (!engine || !engine->paintDevice() || engine->paintDevice()->devType() != QInternal::Image)
+        return false;
+    auto& device = *static_cast<QImage*>(engine->paintDevice());
+    const QTransform& place = painter.deviceTransform();
+    const QRectF exact = place.mapRect(QRectF(target));
+    const QRect pixels = exact.toRect();
+    if (place.type() > QTransform::TxScale || exact != QRectF(pixels) || pixels.size() != from.size() ||
+        from.size() != to.size() || from.format() != QImage::Format_RGB32 || to.format() != QImage::Format_RGB32 ||
+        !mixesByChannel(device) || painter.opacity() != 1 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver || !device.isDetached())
+        return false;
+
+    QRegion area = QRegion(pixels) & device.rect();
+    if (const QRegion allowed = engine->systemClip(); !allowed.isEmpty())
+        area &= allowed;
+    if (painter.hasClipping())
+        area &= place.map(painter.clipRegion());
+    // Qt cuts the opacity down to a share of 256, and that to one of 255.
+    const int share = (static_cast<int>(std::clamp(amount, 0.0, 1.0) * 256) * 255) >> 8;
+    uchar* const bits = device.bits();
+    for (const QRect& part : area) {
+        const QPoint inPicture = part.topLeft() - pixels.topLeft();
+        for (int row = 0; row < part.height(); ++row) {
+            const auto line = [&](const QImage& image) {
+                return reinterpret_cast<const QRgb*>(image.constScanLine(inPicture.y() + row)) + inPicture.x();
+            };
+            auto* out = reinterpret_cast<QRgb*>(bits + (part.top() + row) * device.bytesPerLine()) + part.left();
+            mixLine(out, line(from), line(to), part.width(), share);
+        }
+    }
+    return true;
 }
 
 void paintShadow(QPainter& painter, const QRectF& box, qreal radius, int spread)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPixmap>
 #include <QRectF>
 
@@ -31,6 +32,12 @@ void paintSpinner(QPainter& painter, const QRectF& rect, const QColor& colour, q
 /// fill out among threads, and waking them costs several times as much as the fill itself: a frame that repaints a
 /// picture of some hundred rows, many times a second, is cheaper in bands.
 void paintInBands(QPainter& painter, const QRect& area, const std::function<void()>& paint);
+
+/// Paints `to` at the opacity `amount` over `from`, both opaque and of the target's size in device pixels, as Qt
+/// would paint the two one after the other, but in one pass that reads each picture once and writes each pixel of the
+/// device once. Returns false, having painted nothing, where the device is not an image or the painter is set to
+/// anything but a plain copy to whole pixels: the caller then paints the two itself.
+bool paintMix(QPainter& painter, const QRect& target, const QImage& from, const QImage& to, qreal amount);
 
 /// One line of plain text, ended with "…" when it does not fit.
 void paintText(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font, const QColor& colour,

@@ -1,5 +1,7 @@
 #include "app/shell/player/PictureTransition.h"
 
+#include "app/kit/theme/Painting.h"
+
 #include <QPainter>
 #include <QRegion>
 #include <QWidget>
@@ -128,10 +130,15 @@ void PictureTransition::paint(QPainter& painter) const
     painter.save();
     painter.setClipRect(covered, Qt::IntersectClip);
     if (isRunning()) {
-        painter.drawPixmap(covered.topLeft(), dressed(previous_));
-        painter.setOpacity(progress_.value());
+        const QPixmap& from = dressed(previous_);
+        if (!paintMix(painter, covered, from.toImage(), dressed(current_).toImage(), progress_.value())) {
+            painter.drawPixmap(covered.topLeft(), from);
+            painter.setOpacity(progress_.value());
+            painter.drawPixmap(covered.topLeft(), dressed(current_));
+        }
+    } else {
+        painter.drawPixmap(covered.topLeft(), dressed(current_));
     }
-    painter.drawPixmap(covered.topLeft(), dressed(current_));
     painter.restore();
 }
 
@@ -143,6 +150,9 @@ void PictureTransition::paintPictures(QPainter& painter) const
     const qreal done = progress_.value();
     switch (style_.kind) {
     case Kind::Fade:
+        if (!previous_.isNull() && !current_.isNull() &&
+            paintMix(painter, view_.rect(), previous_.toImage(), current_.toImage(), done))
+            return;
         paintPicture(painter, previous_, 0);
         painter.setOpacity(done);
         paintPicture(painter, current_, 0);

@@ -2,6 +2,7 @@
 #include "app/kit/images/Blur.h"
 #include "app/kit/images/ZVAnimatesView.h"
 #include "app/kit/images/ZVCoverFlowView.h"
+#include "app/kit/theme/Painting.h"
 #include "tests/app/kit/KitTest.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/SampleTiles.h"
@@ -67,6 +68,55 @@ TEST_F(Images, OnlyTheLatestBlurAnswers)
         blur.request(filled({width, width}, Qt::red), {&window, [&](const QImage& image) { widths << image.width(); }});
     test::settle();
     EXPECT_EQ(widths, QList{20});
+}
+
+TEST(Mix, IsToTheBitWhatQtPaintsForOnePictureOverTheOtherAndStaysInsideTheClip)
+{
+    // Every channel of every pixel differs, so that any rounding or misplaced row shows.
+    const auto noise = [](int seed) {
+        QImage image(60, 40, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb((x * 7 + seed) % 256, (y * 13 + x * seed) % 256, (x * y + seed * 5) % 256));
+        }
+        return image;
+    };
+    const QImage from = noise(3);
+    const QImage to = noise(101);
+    const QRect target(10, 5, 60, 40);
+    const QRect clip(14, 9, 37, 23);
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        for (const qreal amount : {0.0, 0.031, 0.5, 0.77, 1.0}) {
+            QImage expected(90, 60, format);
+            expected.fill(Qt::darkGreen);
+            QImage mixed = expected;
+            {
+                QPainter painter(&expected);
+                painter.setClipRect(clip);
+                painter.drawImage(target.topLeft(), from);
+                painter.setOpacity(amount);
+                painter.drawImage(target.topLeft(), to);
+            }
+            QPainter painter(&mixed);
+            painter.translate(4, 2);
+            painter.setClipRect(clip.translated(-4, -2));
+            ASSERT_TRUE(zv::paintMix(painter, target.translated(-4, -2), from, to, amount));
+            painter.end();
+            EXPECT_EQ(mixed, expected) << format << " " << amount;
+        }
+    }
+
+    // What it cannot write as Qt would, it leaves to the caller.
+    QImage device(90, 60, QImage::Format_RGB32);
+    device.fill(Qt::darkGreen);
+    const QImage untouched = device;
+    QPainter painter(&device);
+    EXPECT_FALSE(zv::paintMix(painter, target.adjusted(0, 0, 1, 0), from, to, 0.5));
+    EXPECT_FALSE(zv::paintMix(painter, target, from, to.convertToFormat(QImage::Format_ARGB32), 0.5));
+    painter.setOpacity(0.5);
+    EXPECT_FALSE(zv::paintMix(painter, target, from, to, 0.5));
+    painter.end();
+    EXPECT_EQ(device, untouched);
 }
 
 TEST_F(Images, ThePlayingSignStepsOnlyWhileItCanBeSeen)
