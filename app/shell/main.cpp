@@ -7,6 +7,19 @@
 #include <malloc.h>
 #endif
 
+#ifdef ZEVA_PACKED_RELOCATIONS
+// The program's relative relocations are packed (DT_RELR): a few bits each in place of 24 bytes, which the loader reads
+// at every start. glibc accepts them only from a program that needs its version GLIBC_ABI_DT_RELR. GNU ld declares
+// that need by itself; LLVM's linker of this release does not, so this reference to the version declares it.
+asm(R"(
+    .symver glibc_abi_dt_relr, GLIBC_ABI_DT_RELR@GLIBC_ABI_DT_RELR
+    .section .data.rel.ro.glibc_abi_dt_relr, "awR"
+    .p2align 3
+    .quad glibc_abi_dt_relr
+    .previous
+)");
+#endif
+
 namespace {
 
 /// The client runs for days with a dozen threads that each allocate a little, and decodes pictures of a few hundred
