@@ -56,12 +56,6 @@ AccountHooks::AccountHooks(QWidget& window, HeaderBar& header, SidebarLists& lis
     connect(&SignInPrompts::instance(), &SignInPrompts::logInRequested, this, &AccountHooks::userLogIn);
     connect(&LoginManager::instance(), &LoginManager::validateLoginWith, this, &AccountHooks::validateLoginWith);
 
-    using Popover = ZVUserEditViewController;
-    connect(&Popover::shareView(), &Popover::userEditViewShowPreferences, this, &AccountHooks::preferencesRequested);
-    connect(&Popover::shareView(), &Popover::userEditViewLogout, this, &AccountHooks::signOut);
-    connect(&Popover::shareView(), &Popover::userPersonalCenter, &router_,
-            [this] { router_.showSongListDetail(PersonalCenter{}); });
-
     observe(zvNotificationAutologinDidFinish, this, [this] {
         setCurrentIsLoging(false);
         logInScuess(true);
@@ -69,6 +63,19 @@ AccountHooks::AccountHooks(QWidget& window, HeaderBar& header, SidebarLists& lis
     observe(zvNotificationAutologinDidFail, this,
             [this](const zv::Notification& news) { autologinFail(news.object.toString()); });
     observe(zvNotificationLoginStateChanged, this, [this] { userStatusChanged(); });
+}
+
+ZVUserEditViewController& AccountHooks::popover()
+{
+    using Popover = ZVUserEditViewController;
+    if (Popover* made = zv::sharedIfCreated<Popover>())
+        return *made;
+    Popover& popover = Popover::shareView();
+    connect(&popover, &Popover::userEditViewShowPreferences, this, &AccountHooks::preferencesRequested);
+    connect(&popover, &Popover::userEditViewLogout, this, &AccountHooks::signOut);
+    connect(&popover, &Popover::userPersonalCenter, &router_, [this] { router_.showSongListDetail(PersonalCenter{}); });
+    popover.setVipBadgeSource([] { return ZVMusicFeeUserManager::shareMgr().badgeImageName(); });
+    return popover;
 }
 
 void AccountHooks::start()
@@ -109,15 +116,14 @@ void AccountHooks::userRead()
 
 void AccountHooks::logInOut()
 {
-    auto& popover = ZVUserEditViewController::shareView();
     if (gIsAutoLoggingIn)
         return;
     if (!state().logIn())
         userLogIn();
-    else if (popover.isVisable())
-        popover.dismissPopover();
+    else if (popover().isVisable())
+        popover().dismissPopover();
     else
-        popover.showPopover(header_.userControl());
+        popover().showPopover(header_.userControl());
 }
 
 void AccountHooks::tryAutoLogin()
@@ -144,6 +150,8 @@ void AccountHooks::logInScuess(bool silent)
 
     const auto& user = CUserInfoManager::Instance();
     header_.showUser(user.GetDisplayName(), user.GetPhoto());
+    // Made with the first sign-in, not at launch: from then on it keeps itself up to date, its avatar ready to show.
+    popover();
     // Later, when the login window has finished with the news and the user's lists are loaded.
     zv::postToMain(this, [] {
         loginWindow().logInWindowDisplay(false);
@@ -206,7 +214,8 @@ void AccountHooks::onSyncEnd()
 void AccountHooks::showSignedOut()
 {
     LoginManager::instance().validateLoginUser(false);
-    ZVUserEditViewController::shareView().dismissPopover();
+    if (auto* popover = zv::sharedIfCreated<ZVUserEditViewController>())
+        popover->dismissPopover();
     ZVPlaylistWindowController::shareWindowController().setWindowShow(false);
     header_.showSignedOut();
     lists_.removeUserLists();

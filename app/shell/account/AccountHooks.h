@@ -6,6 +6,7 @@ class HeaderBar;
 class PageRouter;
 class SidebarLists;
 class WindowModes;
+class ZVUserEditViewController;
 
 /// Where the account and the cloud synchronisation meet the main window: signing in and out, and what the header,
 /// the sidebar and the page history show of it.
@@ -31,6 +32,8 @@ Q_SIGNALS:
     void preferencesRequested();
 
 private:
+    /// The account's popover, made and connected on first use.
+    ZVUserEditViewController& popover();
     void logInOut();
     void tryAutoLogin();
     void setCurrentIsLoging(bool running);

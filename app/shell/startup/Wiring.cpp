@@ -1,14 +1,12 @@
 #include "app/shell/startup/Wiring.h"
 
 #include "app/account/ZVPlayTotalMgr.h"
-#include "app/account/popover/ZVUserEditViewController.h"
 #include "app/foundation/ZVLocalDefaultsConfig.h"
 #include "app/library/ZVDataManager.h"
 #include "app/playback/PlaybackHooks.h"
 #include "app/playback/ZVMusicPlayer.h"
 #include "comm/network/ZVHttpsHelper.h"
 #include "fee/SongRights.h"
-#include "fee/ZVMusicFeeUserManager.h"
 #include "platform/image/ImageLoader.h"
 
 namespace zv {
@@ -28,12 +26,6 @@ void connectPlayback()
     QObject::connect(&player, &ZVMusicPlayer::recentSongPlayed, &lists, &ZVDataManager::addRecentMedia);
     QObject::connect(&player, &ZVMusicPlayer::playCounted, &ZVPlayTotalMgr::shareIns(),
                      &ZVPlayTotalMgr::currentUser_increasePlayTotal);
-}
-
-void connectMembership()
-{
-    ZVMusicFeeUserManager& membership = ZVMusicFeeUserManager::shareMgr();
-    ZVUserEditViewController::shareView().setVipBadgeSource([&membership] { return membership.badgeImageName(); });
 }
 
 /// The listener's cache limit bounds the pictures, which are nearly all that the caches hold.
@@ -58,7 +50,6 @@ void connectPictureAddresses()
 void connectRooms()
 {
     connectPlayback();
-    connectMembership();
     connectCacheLimit();
     connectPictureAddresses();
 }
