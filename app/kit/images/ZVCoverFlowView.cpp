@@ -110,11 +110,10 @@ void ZVCoverFlowView::setItems(const QStringList& imageUrls)
     update();
 }
 
-bool ZVCoverFlowView::isNear(int index) const
+int ZVCoverFlowView::offset(int index) const
 {
-    constexpr int kReach = 2;
-    const int distance = std::abs(index - selectIndex_);
-    return std::min(distance, itemNumber() - distance) <= kReach;
+    const int step = wrapped(index - selectIndex_);
+    return step > itemNumber() / 2 ? step - itemNumber() : step;
 }
 
 int ZVCoverFlowView::wrapped(int index) const
@@ -160,6 +159,16 @@ QSize ZVCoverFlowView::sizeHint() const
     return kViewSize;
 }
 
+qsizetype ZVCoverFlowView::heldBytes() const
+{
+    qsizetype bytes = 0;
+    for (const Banner& banner : banners_) {
+        for (const QPixmap* sprite : {&banner.middle, &banner.side})
+            bytes += qsizetype(sprite->width()) * sprite->height() * sprite->depth() / 8;
+    }
+    return bytes;
+}
+
 void ZVCoverFlowView::select(int index)
 {
     if (wrapped(index) == selectIndex_)
@@ -197,6 +206,14 @@ void ZVCoverFlowView::updateMovingBanners()
     }
     shownShare_ = share;
     update(moved);
+    // The move has ended: the veiled copy of the banner that left the sides is made again, from its clear one, when
+    // it next comes to one.
+    if (!move_.isRunning()) {
+        for (int i = 0; i < itemNumber(); ++i) {
+            if (!keepsSide(i))
+                banners_[i].side = {};
+        }
+    }
 }
 
 void ZVCoverFlowView::setTimerWithFlag(bool running)
@@ -243,7 +260,8 @@ void ZVCoverFlowView::fetch(int index)
                 {banner.request.get(),
                  [this, index](const QImage& picture) {
                      receive(index, picture);
-                     update();
+                     // Most come for a banner that is not in view yet.
+                     update(currentPose(index).rect.toAlignedRect());
                  }},
                 ImageLoader::Keeping::ByCaller);
 }

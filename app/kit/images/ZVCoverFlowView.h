@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     [[nodiscard]] QRectF bannerRect(int index) const;
     [[nodiscard]] QRectF dotRect(int index) const;
     [[nodiscard]] QSize sizeHint() const override;
+    /// The bytes of the banners' pictures that the carousel holds.
+    [[nodiscard]] qsizetype heldBytes() const;
 
 Q_SIGNALS:
     /// The middle banner was clicked; `index` is its place among the items.
@@ -48,20 +51,26 @@ private:
         qreal depth = 0; ///< greater is nearer
     };
     /// Each banner keeps its picture once: painted at the middle's size with its rounded corners, as the middle
-    /// shows it, and the side's picture is made from that one. Nothing else holds the picture.
+    /// shows it, and the side's picture is made from that one. Nothing else holds the picture. Every banner near the
+    /// middle keeps the middle's copy, as each comes there within a few turns and it would be decoded again; the veiled
+    /// copy is kept only from when the banner first moves to a side until it leaves the last.
     struct Banner {
         QString url;
         std::unique_ptr<QObject> request; ///< its picture is on its way while this lives
         bool hasPicture = false;          ///< else `middle` shows the placeholder
         bool hasFailed = false;
         QPixmap middle; ///< clear, for the middle
-        QPixmap side;   ///< veiled, for a side and the way to or from it; kept while near, as each turn needs one
+        QPixmap side;   ///< veiled, for a side and the way to or from it
         Pose from;
     };
 
     [[nodiscard]] int wrapped(int index) const;
+    /// The banner's place counted from the middle, the shorter way round: 1 is the right side, -1 the left.
+    [[nodiscard]] int offset(int index) const;
     /// In view, or next to come into it.
-    [[nodiscard]] bool isNear(int index) const;
+    [[nodiscard]] bool isNear(int index) const { return std::abs(offset(index)) <= 2; }
+    /// At a side, or in the middle, which goes to a side at the next turn.
+    [[nodiscard]] bool keepsSide(int index) const { return std::abs(offset(index)) <= 1; }
     [[nodiscard]] Pose restingPose(int index) const;
     /// Where a banner is when `share` of the move is done.
     [[nodiscard]] Pose poseAt(int index, qreal share) const;

@@ -238,6 +238,64 @@ TEST_F(Carousel, ShowsEachBannerAsItArrivesAndVeilsTheSidesAtRestAndInAMove)
     expectRestingLook();
 }
 
+TEST_F(Carousel, TurnsThroughEveryBannerOnTimeHoldingOnlyWhatItShows)
+{
+    constexpr int kCount = 6;
+    const auto colour = [](int index) { return QColor(30 + 40 * index, 0, 200); };
+    const test::LocalServer server([&](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(test::encoded(filled({52, 20}, colour(std::stoi(request.path.substr(1))))).toStdString(),
+                             "image/png");
+    });
+    QStringList addresses;
+    for (int index = 0; index < kCount; ++index)
+        addresses << server.url(QString::number(index));
+    carousel.setItems(addresses);
+
+    // The middle's copy of each of the five in reach, the side's of the two at the sides and, once it has turned, of
+    // the middle one, which goes to a side next.
+    const qreal ratio = carousel.devicePixelRatio();
+    const auto bytes = [&](QSize size) { return qsizetype((size * ratio).width()) * (size * ratio).height() * 4; };
+    qsizetype held = 5 * bytes({520, 200}) + 2 * bytes({443, 170});
+    const auto shown = [&](QPoint point) { return carousel.grab().toImage().pixelColor(point); };
+    const auto isVeiled = [&](QPoint point, int index) {
+        const QColor seen = shown(point);
+        return std::abs(seen.red() - colour(index).red() * 0.7) <= 1.5 && std::abs(seen.blue() - 140) <= 1;
+    };
+    const auto expectRestingLook = [&](int middle) {
+        EXPECT_EQ(shown({405, 120}), colour(middle)) << middle;
+        EXPECT_TRUE(isVeiled({80, 120}, (middle + kCount - 1) % kCount)) << middle;
+        EXPECT_TRUE(isVeiled({730, 120}, (middle + 1) % kCount)) << middle;
+    };
+    const auto settled = [&] {
+        return test::waitUntil([&] {
+            return carousel.heldBytes() == held && shown({405, 120}) == colour(carousel.selectIndex());
+        });
+    };
+    ASSERT_TRUE(settled());
+    expectRestingLook(0);
+    held += bytes({443, 170});
+
+    for (int turn = 1; turn <= kCount; ++turn) {
+        const int middle = turn % kCount;
+        clock.advance(turn == 1 ? 2500ms + 120ms : 2500ms - 400ms); // to 120 ms into the turn
+        const QColor coming = shown({405, 120}); // on its way in, partly veiled, and its own picture at once
+        EXPECT_GT(coming.blue(), 140);
+        EXPECT_LT(coming.blue(), 200);
+        EXPECT_NEAR(coming.red(), colour(middle).red() * coming.blue() / 200.0, 2) << turn;
+        clock.advance(400ms);
+        ASSERT_EQ(carousel.selectIndex(), middle);
+        expectRestingLook(middle);
+        ASSERT_TRUE(settled()) << turn;
+    }
+
+    // Back the other way, by hand.
+    pointer::click(carousel, QPoint(140, 120));
+    clock.advance(400ms);
+    EXPECT_EQ(carousel.selectIndex(), kCount - 1);
+    expectRestingLook(kCount - 1);
+    ASSERT_TRUE(settled());
+}
+
 TEST_F(Carousel, FetchesOnlyTheBannersInViewAndNextToIt)
 {
     QImage picture(52, 20, QImage::Format_RGB32);
