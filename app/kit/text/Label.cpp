@@ -2,7 +2,6 @@
 
 #include "app/foundation/TextCleaner.h"
 #include "app/kit/text/TextLayout.h"
-#include "app/kit/theme/Painting.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -112,6 +111,10 @@ void Label::breakLines()
     const bool wasCut = std::exchange(isCut_, !lines_.isEmpty() && textWidth(lines_.last(), font()) > width());
     if (textIsToolTip_ || isCut_ || wasCut)
         setToolTip(textIsToolTip_ || isCut_ ? plainToolTip(text_) : QString());
+    // Cut here, once, and not in each frame that paints the label again, as every frame of a picture behind it does.
+    const QFontMetricsF metrics(font());
+    for (QString& line : lines_)
+        line = metrics.elidedText(line, Qt::ElideRight, width());
 }
 
 void Label::contentChanged()
@@ -127,8 +130,12 @@ void Label::paintEvent(QPaintEvent*)
     const int top = alignment_ & Qt::AlignTop ? 0 : alignment_ & Qt::AlignBottom ? spare : spare / 2;
     QRect row(0, top, width(), lineHeight());
     QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(textColor_);
+    const int flags = static_cast<int>((alignment_ & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter) |
+                      Qt::TextSingleLine | Qt::TextDontClip;
     for (const QString& line : std::as_const(lines_)) {
-        paintText(painter, row, line, font(), textColor_, (alignment_ & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+        painter.drawText(QRectF(row), flags, line);
         row.translate(0, row.height());
     }
 }
