@@ -137,6 +137,30 @@ TEST_F(Sliders, TheRingDrawnStepByStepMatchesTheRingDrawnAtOnce)
     EXPECT_LT(worst, 64);
 }
 
+TEST_F(Sliders, TheTurningPictureLeavesNoTrail)
+{
+    auto& ring = place(new ZVCircleSlider, {0, 0, 350, 350});
+    QImage stripes(300, 300, QImage::Format_RGB32);
+    for (int y = 0; y < stripes.height(); ++y) {
+        for (int x = 0; x < stripes.width(); ++x)
+            stripes.setPixelColor(x, y, (x / 5 + y / 9) % 2 ? Qt::yellow : Qt::darkBlue);
+    }
+    ring.updateImagelayerContent(stripes);
+    ring.setProgress(0.125); // the arc and the knob cross the corner of the picture's square
+    test::settle();
+    Repaints repaints(ring);
+    // Far enough for the stripes at the rim to move by several pixels, with the knob moving now and then.
+    for (int step = 1; step <= 100; ++step) {
+        ring.updateImageLayerRotation();
+        if (step % 10 == 0) {
+            ring.setProgress(ring.progress() + 0.002);
+            test::settle();
+        }
+    }
+    EXPECT_TRUE(isShownAsPainted(ring, &repaints));
+    EXPECT_LT(repaints.region.boundingRect().width(), 330) << "the ring's edges were left alone";
+}
+
 TEST_F(Sliders, TheProgressBarFillsItsShare)
 {
     auto& bar = place(new ZVProgressView, {10, 10, 200, 6});
