@@ -83,26 +83,34 @@ TEST(Mix, IsToTheBitWhatQtPaintsForOnePictureOverTheOtherAndStaysInsideTheClip)
     };
     const QImage from = noise(3);
     const QImage to = noise(101);
-    const QRect target(10, 5, 60, 40);
-    const QRect clip(14, 9, 37, 23);
-    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
-        for (const qreal amount : {0.0, 0.031, 0.5, 0.77, 1.0}) {
-            QImage expected(90, 60, format);
-            expected.fill(Qt::darkGreen);
-            QImage mixed = expected;
-            {
-                QPainter painter(&expected);
-                painter.setClipRect(clip);
-                painter.drawImage(target.topLeft(), from);
-                painter.setOpacity(amount);
-                painter.drawImage(target.topLeft(), to);
+    const QRect target(10, 6, 60, 40); // of device pixels
+    const QRect clip(14, 10, 36, 22);
+    for (const int scale : {1, 2}) {
+        const QPoint shift(2, 1);
+        const auto logical = [&](const QRect& rect) {
+            return QRect(rect.topLeft() / scale, rect.size() / scale).translated(-shift);
+        };
+        for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+            for (const qreal amount : {0.0, 0.031, 0.5, 0.77, 1.0}) {
+                QImage expected(90, 60, format);
+                expected.fill(Qt::darkGreen);
+                QImage mixed = expected;
+                {
+                    QPainter painter(&expected);
+                    painter.setClipRect(clip);
+                    painter.drawImage(target.topLeft(), from);
+                    painter.setOpacity(amount);
+                    painter.drawImage(target.topLeft(), to);
+                }
+                mixed.setDevicePixelRatio(scale);
+                QPainter painter(&mixed);
+                painter.translate(shift);
+                painter.setClipRect(logical(clip));
+                ASSERT_TRUE(zv::paintMix(painter, logical(target), from, to, amount));
+                painter.end();
+                mixed.setDevicePixelRatio(1);
+                EXPECT_EQ(mixed, expected) << scale << " " << format << " " << amount;
             }
-            QPainter painter(&mixed);
-            painter.translate(4, 2);
-            painter.setClipRect(clip.translated(-4, -2));
-            ASSERT_TRUE(zv::paintMix(painter, target.translated(-4, -2), from, to, amount));
-            painter.end();
-            EXPECT_EQ(mixed, expected) << format << " " << amount;
         }
     }
 
@@ -113,6 +121,9 @@ TEST(Mix, IsToTheBitWhatQtPaintsForOnePictureOverTheOtherAndStaysInsideTheClip)
     QPainter painter(&device);
     EXPECT_FALSE(zv::paintMix(painter, target.adjusted(0, 0, 1, 0), from, to, 0.5));
     EXPECT_FALSE(zv::paintMix(painter, target, from, to.convertToFormat(QImage::Format_ARGB32), 0.5));
+    painter.translate(0.5, 0);
+    EXPECT_FALSE(zv::paintMix(painter, target, from, to, 0.5));
+    painter.resetTransform();
     painter.setOpacity(0.5);
     EXPECT_FALSE(zv::paintMix(painter, target, from, to, 0.5));
     painter.end();
