@@ -35,6 +35,13 @@ TEST_F(AccountHooksTest, TheLikedSongsAskForASignIn)
     EXPECT_EQ(sidebar().selectedRow(), SidebarRow::kRecommend);
 }
 
+TEST_F(AccountHooksTest, TheAccountPopoverShowsTheMembersBadge)
+{
+    signIn(devservice::kMemberAccount);
+    test::click("userControl");
+    EXPECT_TRUE(test::waitUntil([] { return test::control("userVipStateIcon").isVisible(); }));
+}
+
 TEST_F(AccountHooksTest, SigningOutTakesTheUsersListsAndPagesAway)
 {
     signIn();
