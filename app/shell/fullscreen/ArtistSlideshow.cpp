@@ -93,6 +93,9 @@ ArtistSlideshow::ArtistSlideshow(QWidget* parent) : QWidget(parent), backgroundL
     setObjectName("slideshow");
     setAccessibleName("歌手写真");
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The page fills the window, so a change of picture repaints everything on it: the ring's turn and the lyric's
+    // sweep are painted in its frames rather than in frames of their own between them.
+    setPacesWindow(true);
     zv::nowPlaying::followSong(this, [this] {
         if (isOnScreen_)
             loadArtistBigPicture();

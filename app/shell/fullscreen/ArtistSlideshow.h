@@ -25,6 +25,9 @@ public:
     void setDimming(qreal dimming);
     /// A shade that lies still over the pictures at that place, painted with them; a null picture for none.
     void setShade(const QPixmap& shade, QPoint at) { backgroundLayer_.setOverlay(shade, at); }
+    /// Whether the rest of the page is repainted with the frames of a change of picture (see PictureTransition); on
+    /// unless set.
+    void setPacesWindow(bool paces) { backgroundLayer_.setPacesWindow(paces); }
     /// Whether pictures change in random ways, and not only by fading.
     void setVariedTransitions(bool varied) { hasVariedTransitions_ = varied; }
 

@@ -155,6 +155,8 @@ void ZVFullScreenViewController::placePanels()
         panel->setVisible(away < 1);
     slideshow_->setDimming(1 - away);
     lyricShade_->setCarried(away == 0);
+    // The panels glide at a rate of their own, which a change of picture would otherwise hold to its own.
+    slideshow_->setPacesWindow(!panelsAway_.isRunning());
 }
 
 void ZVFullScreenViewController::showEvent(QShowEvent* event)

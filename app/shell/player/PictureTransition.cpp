@@ -2,6 +2,8 @@
 
 #include "app/kit/theme/Painting.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QWidget>
@@ -26,12 +28,64 @@ QPoint beyond(Qt::Edge edge, QSize view)
 
 } // namespace
 
+/// Holds back the window's requests to repaint itself between two frames of a change, and lets one through with each
+/// frame: the window's widgets then paint what they changed in the frame that repaints all of them anyway.
+class PictureTransition::WindowPacer : public QObject {
+public:
+    explicit WindowPacer(QWidget& view) : view_(view) {}
+    ~WindowPacer() override { letFrameThrough(true); }
+    WindowPacer(const WindowPacer&) = delete;
+    WindowPacer& operator=(const WindowPacer&) = delete;
+
+    void hold()
+    {
+        if (window_)
+            return;
+        window_ = view_.window();
+        window_->installEventFilter(this);
+    }
+
+    /// After a frame was asked for: its repaint goes ahead, and with `done` so does every one after it.
+    void letFrameThrough(bool done)
+    {
+        if (!window_)
+            return;
+        QWidget* const window = window_;
+        if (done) {
+            window->removeEventFilter(this);
+            window_ = nullptr;
+        } else {
+            passNext_ = true;
+        }
+        // The request held back was the only one: the window asks for no other until it has been repainted.
+        if (std::exchange(held_, false))
+            QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != window_ || event->type() != QEvent::UpdateRequest || std::exchange(passNext_, false))
+            return false;
+        held_ = true;
+        return true;
+    }
+
+private:
+    QWidget& view_;
+    QWidget* window_ = nullptr;
+    bool passNext_ = false;
+    bool held_ = false;
+};
+
 PictureTransition::PictureTransition(QWidget& view, const QColor& background)
     : view_(view), background_(background), progress_(
                                                 [this] {
                                                     if (!isRunning())
                                                         previous_ = {};
                                                     view_.update();
+                                                    if (pacer_)
+                                                        pacer_->letFrameThrough(!isRunning());
                                                 },
                                                 1)
 {
@@ -41,10 +95,24 @@ PictureTransition::PictureTransition(QWidget& view, const QColor& background)
     progress_.setFrameInterval(kFrameInterval);
 }
 
+PictureTransition::~PictureTransition() = default;
+
+void PictureTransition::setPacesWindow(bool paces)
+{
+    if (paces == (pacer_ != nullptr))
+        return;
+    if (paces)
+        pacer_ = std::make_unique<WindowPacer>(view_);
+    else
+        pacer_.reset();
+}
+
 void PictureTransition::changeTo(QImage picture, Style style)
 {
     if (!view_.isVisible())
         return jumpTo(std::move(picture));
+    if (pacer_)
+        pacer_->hold();
     previous_ = isRunning() ? snapshot() : current_;
     current_ = QPixmap::fromImage(std::move(picture));
     style_ = style;
@@ -55,6 +123,8 @@ void PictureTransition::changeTo(QImage picture, Style style)
 void PictureTransition::jumpTo(QImage picture)
 {
     progress_.jumpTo(1);
+    if (pacer_)
+        pacer_->letFrameThrough(true);
     previous_ = {};
     current_ = QPixmap::fromImage(std::move(picture));
     view_.update();

@@ -5,7 +5,10 @@
 #include <QPixmap>
 #include <QPointF>
 
+#include <QObject>
+
 #include <array>
+#include <memory>
 
 class QPainter;
 class QWidget;
@@ -34,6 +37,7 @@ public:
 
     /// The colour fills the view until the first picture.
     PictureTransition(QWidget& view, const QColor& background);
+    ~PictureTransition();
 
     /// Starts from what is on show, also in the middle of another change. A hidden view takes the picture at once.
     /// The picture is taken over, not copied, when nothing else holds it.
@@ -44,6 +48,10 @@ public:
 
     /// For a view whose changes cost more to paint than usual; 25 frames a second unless set.
     void setFrameInterval(std::chrono::milliseconds interval) { progress_.setFrameInterval(interval); }
+
+    /// For a view that fills its window: while a change runs, what else in the window asks to be repainted waits for
+    /// the change's next frame, which repaints the whole window anyway, rather than taking a frame of its own.
+    void setPacesWindow(bool paces);
 
     /// Paints over the pictures on show, and over none to come, as if they had been made so.
     void retouch(const std::function<void(QPixmap& picture)>& touch);
@@ -59,6 +67,8 @@ public:
     void paint(QPainter& painter) const;
 
 private:
+    class WindowPacer;
+
     [[nodiscard]] QPixmap snapshot() const;
     void paintPictures(QPainter& painter) const;
     void paintPicture(QPainter& painter, const QPixmap& picture, qreal distance) const;
@@ -76,6 +86,7 @@ private:
     QPoint overlayAt_;
     /// By the cache key of the picture, for the two that a fade shows.
     mutable std::array<std::pair<qint64, QPixmap>, 2> dressed_;
+    std::unique_ptr<WindowPacer> pacer_;
 };
 
 /// The middle of the picture, scaled so that it fills exactly this size.

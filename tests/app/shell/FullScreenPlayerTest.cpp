@@ -246,4 +246,57 @@ TEST(PictureTransitionTest, AnOverlayLooksAsIfPaintedOverEveryFrame)
     }
 }
 
+TEST(PictureTransitionTest, APacedChangeRepaintsTheRestOfTheWindowOnlyInItsFrames)
+{
+    struct Counted : QWidget {
+        using QWidget::QWidget;
+        int paints = 0;
+        void paintEvent(QPaintEvent*) override { ++paints; }
+    };
+    ManualClock clock;
+    QWidget window;
+    window.resize(200, 100);
+    QWidget view(&window);
+    view.setGeometry(0, 0, 100, 100);
+    Counted beside(&window);
+    beside.setGeometry(100, 0, 100, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto paintsSinceLastLook = [&] {
+        QCoreApplication::processEvents();
+        return std::exchange(beside.paints, 0);
+    };
+    QImage red(view.size(), QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QImage blue(view.size(), QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+
+    zv::PictureTransition transition(view, Qt::black);
+    transition.setPacesWindow(true);
+    transition.jumpTo(red);
+    paintsSinceLastLook();
+    transition.fadeTo(blue);
+    beside.update();
+    EXPECT_EQ(paintsSinceLastLook(), 0) << "waits for the change's next frame";
+    clock.advance(40ms);
+    EXPECT_EQ(paintsSinceLastLook(), 1);
+    beside.update();
+    clock.advance(10ms);
+    EXPECT_EQ(paintsSinceLastLook(), 0);
+    clock.advance(1s);
+    EXPECT_EQ(paintsSinceLastLook(), 1) << "painted with a later frame, once";
+    beside.update();
+    EXPECT_EQ(paintsSinceLastLook(), 1) << "at once when no change runs";
+
+    // A change cut short, or a view that stops pacing, lets what waits through.
+    transition.fadeTo(red);
+    beside.update();
+    transition.jumpTo(blue);
+    EXPECT_EQ(paintsSinceLastLook(), 1);
+    transition.fadeTo(red);
+    beside.update();
+    transition.setPacesWindow(false);
+    EXPECT_EQ(paintsSinceLastLook(), 1);
+}
+
 } // namespace
