@@ -32,6 +32,8 @@ public:
     [[nodiscard]] QSize sizeHint() const override;
     /// The bytes of the banners' pictures that the carousel holds.
     [[nodiscard]] qsizetype heldBytes() const;
+    /// Whether the banner at `index` shows its own picture, not the placeholder.
+    [[nodiscard]] bool hasPicture(int index) const { return banners_.at(std::size_t(index)).hasPicture; }
 
 Q_SIGNALS:
     /// The middle banner was clicked; `index` is its place among the items.

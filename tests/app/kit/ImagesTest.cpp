@@ -9,6 +9,7 @@
 #include "tests/support/Wait.h"
 
 #include <QBuffer>
+#include <thread>
 
 namespace {
 
@@ -254,6 +255,7 @@ TEST_F(Carousel, TurnsThroughEveryBannerOnTimeHoldingOnlyWhatItShows)
     constexpr int kCount = 6;
     const auto colour = [](int index) { return QColor(30 + 40 * index, 0, 200); };
     const test::LocalServer server([&](const httplib::Request& request, httplib::Response& response) {
+        if (request.path == "/5") std::this_thread::sleep_for(std::chrono::milliseconds(300));
         response.set_content(test::encoded(filled({52, 20}, colour(std::stoi(request.path.substr(1))))).toStdString(),
                              "image/png");
     });
@@ -277,9 +279,15 @@ TEST_F(Carousel, TurnsThroughEveryBannerOnTimeHoldingOnlyWhatItShows)
         EXPECT_TRUE(isVeiled({80, 120}, (middle + kCount - 1) % kCount)) << middle;
         EXPECT_TRUE(isVeiled({730, 120}, (middle + 1) % kCount)) << middle;
     };
+    // A placeholder is held at the size of a picture, so each banner in reach must show its own.
     const auto settled = [&] {
         return test::waitUntil([&] {
-            return carousel.heldBytes() == held && shown({405, 120}) == colour(carousel.selectIndex());
+            const int middle = carousel.selectIndex();
+            for (int offset = -2; offset <= 2; ++offset) {
+                if (!carousel.hasPicture((middle + offset + kCount) % kCount))
+                    return false;
+            }
+            return carousel.heldBytes() == held && shown({405, 120}) == colour(middle);
         });
     };
     ASSERT_TRUE(settled());
