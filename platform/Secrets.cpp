@@ -12,6 +12,8 @@
 
 #include <condition_variable>
 
+#include <dlfcn.h>
+
 namespace zv {
 namespace {
 
@@ -45,6 +47,7 @@ struct Secrets::State : std::enable_shared_from_this<State> {
     bool dirty = false;
     bool saving = false;
     bool stored = true;
+    bool retried = false; ///< whether the save under way is the second try of one that failed
 
     void load()
     {
@@ -107,12 +110,32 @@ struct Secrets::State : std::enable_shared_from_this<State> {
     {
         const std::lock_guard lock(mutex);
         const bool succeeded = job.error() == QKeychain::NoError;
+        saving = false;
+        // The keyring may have been started again since the session was opened: one new session, one more try,
+        // unless the listener refused it, who is not to be asked twice.
+        const bool refused = job.error() == QKeychain::AccessDeniedByUser || job.error() == QKeychain::AccessDenied;
+        if (!succeeded && !refused && !std::exchange(retried, true)) {
+            forgetKeyringSession();
+            dirty = true;
+            return saveIfDue();
+        }
+        retried = false;
         if (std::exchange(stored, succeeded) && !succeeded)
             qInfo().noquote() << "no keyring, so the sign-in will not be remembered -" << job.errorString();
-        saving = false;
         saveIfDue();
     }
 };
+
+void Secrets::forgetKeyringSession()
+{
+    // Only where the keyring library has been loaded at all; none is linked when the keyring is reached otherwise.
+    void* library = dlopen("libsecret-1.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    if (library == nullptr)
+        return;
+    if (void* disconnect = dlsym(library, "secret_service_disconnect"))
+        reinterpret_cast<void (*)()>(disconnect)();
+    dlclose(library);
+}
 
 Secrets& Secrets::instance()
 {

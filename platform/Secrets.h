@@ -30,6 +30,10 @@ public:
     /// Waits a moment for the writes so far, and tells whether the keyring now holds them.
     bool flush();
 
+    /// Drops the keyring library's session, which it otherwise keeps for the rest of the process, so that the next
+    /// request opens one with the keyring that runs then: one started again refuses every secret sent in the old one.
+    static void forgetKeyringSession();
+
 private:
     struct State;
     std::shared_ptr<State> state_; // shared with keyring jobs, which may outlive this object

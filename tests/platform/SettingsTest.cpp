@@ -159,6 +159,18 @@ TEST(Secrets, SurviveARestartInTheKeyringAndInNoFile)
         EXPECT_FALSE(zv::readFile(files.next()).value_or("").contains("hunter22"));
 }
 
+TEST(Secrets, AreStillStoredWhenTheKeyringHasBeenStartedAgain)
+{
+    test::Desktop desktop({.keyring = true});
+    zv::Secrets::instance().write("password", "hunter22");
+    ASSERT_TRUE(zv::Secrets::instance().flush());
+    desktop.restartKeyring();
+    zv::Secrets::instance().write("password", "hunter23");
+    EXPECT_TRUE(zv::Secrets::instance().flush());
+    test::restartClient();
+    EXPECT_EQ(zv::Secrets::instance().read("password"), "hunter23");
+}
+
 TEST(Secrets, WithoutAKeyringLastUntilTheProgramEnds)
 {
     zv::Secrets::instance().write("password", "hunter22");

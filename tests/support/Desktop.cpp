@@ -1,10 +1,10 @@
 #include "tests/support/Desktop.h"
 
 #include "platform/Files.h"
+#include "platform/Secrets.h"
 #include "tests/support/Home.h"
 #include "tests/support/Wait.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 namespace test {
@@ -17,23 +17,14 @@ constexpr auto kBusConfiguration = R"(<busconfig>
   <policy context="default"><allow send_destination="*"/><allow receive_sender="*"/><allow own="*"/></policy>
 </busconfig>)";
 
+constexpr auto kKeyringName = "org.freedesktop.secrets";
+const QStringList kListNames{"--session", "--print-reply", "--dest=org.freedesktop.DBus", "/",
+                             "org.freedesktop.DBus.ListNames"};
+
 void awaitOutput(const QString& expected, const QString& program, const QStringList& arguments)
 {
     EXPECT_TRUE(waitUntil([&] { return output(program, arguments).contains(expected); }))
         << program.toStdString() << " never said " << expected.toStdString();
-}
-
-/// The keyring's client library keeps the session that it opened with the first keyring it met for the rest of the
-/// process, and a keyring started later refuses every secret sent in that session. Dropping the library's service
-/// object, if the library has been loaded at all, has the next request open a session with the keyring there then.
-void forgetEarlierKeyrings()
-{
-    void* library = dlopen("libsecret-1.so.0", RTLD_LAZY | RTLD_NOLOAD);
-    if (library == nullptr)
-        return;
-    if (void* disconnect = dlsym(library, "secret_service_disconnect"))
-        reinterpret_cast<void (*)()>(disconnect)();
-    dlclose(library);
 }
 
 } // namespace
@@ -97,12 +88,25 @@ void Desktop::startSound()
 
 void Desktop::startKeyring()
 {
-    forgetEarlierKeyrings();
-    Process& daemon = start("gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"});
-    daemon.write("password of the test keyring");
-    daemon.closeWriteChannel();
-    awaitOutput("org.freedesktop.secrets", "dbus-send",
-                {"--session", "--print-reply", "--dest=org.freedesktop.DBus", "/", "org.freedesktop.DBus.ListNames"});
+    // Each test's keyring is a new one, which refuses the sessions opened with those before it.
+    zv::Secrets::forgetKeyringSession();
+    launchKeyring();
+}
+
+void Desktop::restartKeyring()
+{
+    keyring_->stop();
+    std::erase_if(servers_, [this](const auto& server) { return server.get() == keyring_; });
+    EXPECT_TRUE(waitUntil([] { return !output("dbus-send", kListNames).contains(kKeyringName); }));
+    launchKeyring();
+}
+
+void Desktop::launchKeyring()
+{
+    keyring_ = &start("gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"});
+    keyring_->write("password of the test keyring");
+    keyring_->closeWriteChannel();
+    awaitOutput(kKeyringName, "dbus-send", kListNames);
 }
 
 } // namespace test

@@ -29,14 +29,19 @@ public:
     explicit Desktop(Parts parts);
     ~Desktop();
 
+    /// Stops the keyring and starts it again on the same files, as a desktop does when its keyring dies.
+    void restartKeyring();
+
 private:
     Process& start(const QString& program, const QStringList& arguments);
     void startDisplay();
     void startBus();
     void startSound();
     void startKeyring();
+    void launchKeyring();
 
     QTemporaryDir folder_;
+    Process* keyring_ = nullptr;
     std::vector<std::unique_ptr<Process>> servers_;
 };
 
