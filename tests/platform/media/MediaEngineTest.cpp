@@ -379,8 +379,10 @@ TEST_F(MediaEngineTest, PausingAgainAndAgainLosesNothing)
     open(MediaAddress::file(tunes.make("tune.mp3", 1000)), 8500ms);
     ASSERT_TRUE(speakers.hear(1000));
     for (int i = 0; i < 6; ++i) {
+        // The pause goes to the song's own thread and from there to the sound server: on a busy machine the next
+        // tenth of a second recorded may still hold what was played before it took hold.
         engine.setPaused(true);
-        EXPECT_FALSE(speakers.listen().isAudible());
+        ASSERT_TRUE(speakers.hearSilence());
         const auto paused = engine.position();
         engine.setPaused(false);
         EXPECT_TRUE(speakers.hear(1000));
