@@ -224,9 +224,11 @@ void Popover::adoptHost(QWidget& host)
     }
     host_ = &host;
     host.installEventFilter(this);
-    // The content outlives a window that it was once shown in.
+    // The content outlives a window that it was once shown in. The popover leaves the list of those open, where being
+    // shown again would list it twice and its going would leave it behind.
     connect(&host, &QObject::destroyed, this, [this] {
         isShown_ = false;
+        shownPopovers().removeOne(this);
         clicks_.setWatching(false);
         panel_->setParent(nullptr);
     });

@@ -210,6 +210,24 @@ TEST_F(Popovers, ItLeavesASmallWindowTurnsAtTheScreenEdgeAndSurvivesTheWindow)
     EXPECT_TRUE(content->isVisible());
 }
 
+TEST_F(Popovers, OneThatOutlivedAWindowLeavesNothingBehindWhenItGoes)
+{
+    auto mini = std::make_unique<QWidget>();
+    mini->setGeometry(100, 10, 300, 50);
+    mini->show();
+    auto other = std::make_unique<zv::Popover>(new QWidget, zv::Popover::Options{});
+    other->show(mini.get());
+    mini.reset();
+    other->show(&button);
+    other.reset();
+
+    // Opening a sheet closes every popover still open in the window, and must not reach the one that is gone.
+    popover.show(&button);
+    zv::Sheet sheet("sheet", "表单", &window);
+    sheet.showPanel(sheet.add<QWidget>(), {300, 200});
+    EXPECT_FALSE(popover.isShown());
+}
+
 using Covers = KitTest;
 
 TEST_F(Covers, NothingReachesWhatLiesBeneath)
