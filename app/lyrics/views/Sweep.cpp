@@ -28,11 +28,18 @@ void Sweep::moveTo(qreal share, bool animated)
     if (animated && view_.isVisible()) {
         // The edge takes the place that the last report gave it now, in the frame that this report paints anyway,
         // and the frames of the next glide keep in step with the reports.
-        share_.jumpTo(share_.target());
+        share_.jumpTo(std::exchange(next_, share));
         repaintCrossed();
-        return share_.moveTo(share, kStep, QEasingCurve::Linear);
+        // An edge that is to cross less than two pixels by the next report moves one pixel at most on the way, and
+        // moves it then instead, less than half a step late: the frame between would wake the process for nothing
+        // or for a pixel.
+        const qreal pixels = std::abs(edgeAt(share) - edgeAt(share_.value())) * view_.devicePixelRatioF();
+        if (pixels >= 2)
+            share_.moveTo(share, kStep, QEasingCurve::Linear);
+        return;
     }
     share_.jumpTo(share);
+    next_ = share;
     repaintCrossed();
 }
 

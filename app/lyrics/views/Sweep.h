@@ -31,6 +31,7 @@ private:
     QWidget& view_;
     std::function<QRectF()> textRect_;
     qreal painted_ = 0;
+    qreal next_ = 0; ///< where the last report puts the edge at the next one
     Glide share_;
 };
 

@@ -105,6 +105,38 @@ TEST_F(LyricViewsTest, ASweepRepaintsOnlyWhatItCrosses)
     EXPECT_EQ(repaints.area, QRect(220, 175, 40, 50));
 }
 
+TEST_F(LyricViewsTest, AnEdgeThatCrossesUnderTwoPixelsAReportMovesOnlyWithTheReports)
+{
+    struct Repaints : QObject {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+        int count = 0;
+    } repaints;
+    show(list, {600, 400});
+    // Four characters of 40 px sung in 8.4 s: 1.9 px from one report to the next.
+    publishLyric(wordTimed("[00:01]<0,8400>国国国国\n[00:20]<0,1000>尾"));
+    playTo(3);
+    list.installEventFilter(&repaints);
+    int between = 0;
+    int first = 0;
+    for (int report = 1; report <= 20; ++report) {
+        player().setCurrentTime(3 + report / 10.0);
+        QCoreApplication::processEvents();
+        if (report == 1)
+            first = inkOf(list, kSung).right();
+        repaints.count = 0;
+        clock.advance(90ms);
+        between += repaints.count;
+        clock.advance(10ms);
+    }
+    EXPECT_EQ(between, 0);
+    // Each report puts it where the one before it said: some 36 px further in all, less where it lies between strokes.
+    EXPECT_GT(inkOf(list, kSung).right() - first, 10);
+}
+
 TEST_F(LyricViewsTest, TheListGlidesUpwardAndJumpsToShortLines)
 {
     show(list, {600, 400});
