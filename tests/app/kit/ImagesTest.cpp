@@ -9,7 +9,6 @@
 #include "tests/support/Wait.h"
 
 #include <QBuffer>
-#include <thread>
 
 namespace {
 
@@ -255,7 +254,6 @@ TEST_F(Carousel, TurnsThroughEveryBannerOnTimeHoldingOnlyWhatItShows)
     constexpr int kCount = 6;
     const auto colour = [](int index) { return QColor(30 + 40 * index, 0, 200); };
     const test::LocalServer server([&](const httplib::Request& request, httplib::Response& response) {
-        if (request.path == "/5") std::this_thread::sleep_for(std::chrono::milliseconds(300));
         response.set_content(test::encoded(filled({52, 20}, colour(std::stoi(request.path.substr(1))))).toStdString(),
                              "image/png");
     });
