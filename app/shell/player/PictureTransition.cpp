@@ -165,7 +165,10 @@ const QPixmap& PictureTransition::dressed(const QPixmap& picture) const
     const auto isOnShow = [this](qint64 kept) { return kept == current_.cacheKey() || kept == previous_.cacheKey(); };
     auto& [kept, patch] = dressed_[isOnShow(dressed_[0].first) && !dressed_[0].second.isNull() ? 1 : 0];
     kept = key;
-    patch = QPixmap(overlay_.size());
+    // The patch of a picture gone from the screen is painted over, not made anew: a fresh one of some megabytes for
+    // every picture costs more in taking and giving back its memory than in painting it.
+    if (patch.size() != overlay_.size())
+        patch = QPixmap(overlay_.size());
     patch.setDevicePixelRatio(overlay_.devicePixelRatio());
     patch.fill(background_);
     QPainter painter(&patch);

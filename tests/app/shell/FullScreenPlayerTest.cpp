@@ -227,21 +227,27 @@ TEST(PictureTransitionTest, AnOverlayLooksAsIfPaintedOverEveryFrame)
         zv::PictureTransition plain(view, Qt::black);
         zv::PictureTransition overlaid(view, Qt::black);
         overlaid.setOverlay(overlay, at);
-        for (zv::PictureTransition* transition : {&plain, &overlaid}) {
+        for (zv::PictureTransition* transition : {&plain, &overlaid})
             transition->jumpTo(filled(Qt::red));
-            transition->changeTo(filled(Qt::blue), {kind, Qt::RightEdge});
-        }
-        for (int step = 0; step < 3; ++step) {
-            const QImage expected = frameOf(plain, false);
-            const QImage frame = frameOf(overlaid, true);
-            for (const QPoint point :
-                 {QPoint(10, 10), QPoint(60, 50), QPoint(75, 50), QPoint(89, 69), QPoint(90, 70)}) {
-                const QColor want = expected.pixelColor(point);
-                const QColor got = frame.pixelColor(point);
-                EXPECT_NEAR(got.red(), want.red(), 1) << step << " " << point.x();
-                EXPECT_NEAR(got.blue(), want.blue(), 1) << step << " " << point.x();
+        // From the third picture on, the overlaid part of each is painted where that of one gone from view was.
+        for (const QColor& next : {QColor(Qt::blue), QColor(Qt::green), QColor(Qt::yellow)}) {
+            for (zv::PictureTransition* transition : {&plain, &overlaid})
+                transition->changeTo(filled(next), {kind, Qt::RightEdge});
+            for (int step = 0; step < 3; ++step) {
+                const QImage expected = frameOf(plain, false);
+                const QImage frame = frameOf(overlaid, true);
+                for (const QPoint point :
+                     {QPoint(10, 10), QPoint(60, 50), QPoint(75, 50), QPoint(89, 69), QPoint(90, 70)}) {
+                    const QColor want = expected.pixelColor(point);
+                    const QColor got = frame.pixelColor(point);
+                    EXPECT_NEAR(got.red(), want.red(), 1) << qPrintable(next.name()) << " " << step << " " << point.x();
+                    EXPECT_NEAR(got.green(), want.green(), 1)
+                        << qPrintable(next.name()) << " " << step << " " << point.x();
+                    EXPECT_NEAR(got.blue(), want.blue(), 1)
+                        << qPrintable(next.name()) << " " << step << " " << point.x();
+                }
+                clock.advance(400ms);
             }
-            clock.advance(400ms);
         }
     }
 }
