@@ -198,7 +198,9 @@ void ArtistSlideshow::showPicture(const QString& file)
     const auto show = [this, file, dimming](QImage slide) {
         shownFile_ = file;
         redim(slide, dimming, bakedDimming_);
-        if (keptSlides_.size() < kKeptSlides)
+        // The default is made again for each song, after the kept slides were let go, so it takes no place of the
+        // set's: a set of four is then made once, and not its last picture in every round.
+        if (!file.isEmpty() && keptSlides_.size() < kKeptSlides)
             keptSlides_.try_emplace(file, slide);
         const Transition::Style style = hasVariedTransitions_ && !file.isEmpty() ? randomStyle() : Transition::Style{};
         backgroundLayer_.setFrameInterval(style.kind == Transition::Kind::Fade ? kFadeFrameInterval
