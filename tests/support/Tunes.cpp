@@ -5,6 +5,7 @@
 #include "tests/support/Wait.h"
 
 #include <QFile>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -46,8 +47,13 @@ QString Tunes::make(const QString& name, int pitch, double seconds)
                              .arg(kRise)
                              .arg(kStepSeconds)
                              .arg(seconds);
-    output("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", wave, "-b:a", "128k", "-aac_coder", "fast", "-y", path});
-    EXPECT_TRUE(QFile::exists(path));
+    // Made under another name and renamed once whole, so that an encoder stopped on the way leaves no tune cut short
+    // for the test to play.
+    const QString partial = folder_.filePath("part-" + name);
+    output("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", wave, "-b:a", "128k", "-aac_coder", "fast", "-y", partial});
+    std::error_code failure;
+    std::filesystem::rename(partial.toStdString(), path.toStdString(), failure); // in place of one made before
+    EXPECT_FALSE(failure) << "no whole tune " << name.toStdString();
     return path;
 }
 
