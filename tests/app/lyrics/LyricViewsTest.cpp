@@ -116,7 +116,7 @@ TEST_F(LyricViewsTest, AnEdgeThatCrossesUnderTwoPixelsAReportMovesOnlyWithTheRep
         int count = 0;
     } repaints;
     show(list, {600, 400});
-    // Four characters of 40 px sung in 8.4 s: 1.9 px from one report to the next.
+    // A slow line: its edge crosses less than a pixel from one report to the next.
     publishLyric(wordTimed("[00:01]<0,8400>国国国国\n[00:20]<0,1000>尾"));
     playTo(3);
     list.installEventFilter(&repaints);
@@ -133,7 +133,7 @@ TEST_F(LyricViewsTest, AnEdgeThatCrossesUnderTwoPixelsAReportMovesOnlyWithTheRep
         clock.advance(10ms);
     }
     EXPECT_EQ(between, 0);
-    // Each report puts it where the one before it said: some 36 px further in all, less where it lies between strokes.
+    // Each report puts it where the one before it said: some 16 px further in twenty reports.
     EXPECT_GT(inkOf(list, kSung).right() - first, 10);
 }
 
