@@ -46,6 +46,11 @@ void Listener::type(const QString& text) const
     output("xdotool", {"type", text});
 }
 
+QString Listener::windowProperty(const QString& name) const
+{
+    return output("xprop", {"-id", window_, name});
+}
+
 bool Listener::tryUntil(const std::function<void()>& gesture, const std::function<bool()>& effect)
 {
     // Long enough that a gesture which was taken is not made again, even on a busy machine.

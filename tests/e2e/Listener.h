@@ -22,6 +22,8 @@ public:
     void click(QPoint point, int times = 1) const;
     void press(const QString& keys) const;
     void type(const QString& text) const;
+    /// A property of the main window as the window manager and the client set it, as in `windowProperty("WM_NAME")`.
+    [[nodiscard]] QString windowProperty(const QString& name) const;
 
     /// Repeats a gesture until it has its effect, as somebody does who cannot see whether a page has come yet.
     [[nodiscard]] static bool tryUntil(const std::function<void()>& gesture, const std::function<bool()>& effect);

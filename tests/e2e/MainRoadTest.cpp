@@ -11,6 +11,7 @@
 
 using test::Listener;
 using test::waitUntil;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -81,6 +82,19 @@ TEST_F(MainRoadTest, ATileLeadsToASongWithItsCoverLyricAndControls)
     listener.press("ctrl+shift+Down");
     EXPECT_TRUE(speakers.hearSilence());
     EXPECT_TRUE(Listener::tryUntil([&] { listener.press("space"); }, [] { return !Listener::isPlaying(); }));
+    EXPECT_TRUE(listener.quitFromTheKeyboard());
+}
+
+TEST_F(MainRoadTest, AfterFullScreenTheWindowHasItsOwnFrameAgain)
+{
+    listener.start();
+    const auto isFullScreen = [&] { return listener.windowProperty("_NET_WM_STATE").contains("FULLSCREEN"); };
+    const QString frame = listener.windowProperty("_NET_FRAME_EXTENTS");
+    ASSERT_TRUE(Listener::tryUntil([&] { listener.press("F11"); }, isFullScreen));
+    ASSERT_TRUE(Listener::tryUntil([&] { listener.press("Escape"); }, [&] { return !isFullScreen(); }));
+    // The frame of a window of one size, without the handle for resizing one.
+    EXPECT_TRUE(waitUntil([&] { return listener.windowProperty("_NET_FRAME_EXTENTS") == frame; }, 3s))
+        << frame.toStdString() << " became " << listener.windowProperty("_NET_FRAME_EXTENTS").toStdString();
     EXPECT_TRUE(listener.quitFromTheKeyboard());
 }
 

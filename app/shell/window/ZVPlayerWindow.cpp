@@ -32,8 +32,10 @@ void ZVPlayerWindow::setFullScreenPage(QWidget* page)
         page->show();
         showFullScreen();
     } else {
-        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        // Fixed again before the window leaves full screen: a window manager that frames the restored window for the
+        // sizes it allows then would otherwise give it the frame of a resizable window.
         setFixedSize(kNormalSize);
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
     }
 }
 
