@@ -51,6 +51,31 @@ QString Listener::windowProperty(const QString& name) const
     return output("xprop", {"-id", window_, name});
 }
 
+QPoint Listener::windowPlace() const
+{
+    // Where its content is, as `moveWindow` takes it: lines such as "Absolute upper-left X:  40".
+    const QStringList lines = output("xwininfo", {"-id", window_}).split('\n');
+    const auto value = [&](const QString& axis) {
+        const QString name = "Absolute upper-left " + axis + ':';
+        for (const QString& line : lines) {
+            if (line.trimmed().startsWith(name))
+                return line.trimmed().sliced(name.size()).trimmed().toInt();
+        }
+        return -1;
+    };
+    return {value("X"), value("Y")};
+}
+
+void Listener::moveWindow(QPoint place) const
+{
+    output("xdotool", {"windowmove", window_, QString::number(place.x()), QString::number(place.y())});
+}
+
+bool Listener::hasTheKeyboard() const
+{
+    return output("xdotool", {"getactivewindow"}) == window_;
+}
+
 bool Listener::tryUntil(const std::function<void()>& gesture, const std::function<bool()>& effect)
 {
     // Long enough that a gesture which was taken is not made again, even on a busy machine.

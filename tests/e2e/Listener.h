@@ -24,6 +24,11 @@ public:
     void type(const QString& text) const;
     /// A property of the main window as the window manager and the client set it, as in `windowProperty("WM_NAME")`.
     [[nodiscard]] QString windowProperty(const QString& name) const;
+    /// Where the main window is on the screen; `moveWindow` puts it elsewhere through the window manager, as a drag by
+    /// its title bar does. `hasTheKeyboard` tells whether it is the active window.
+    [[nodiscard]] QPoint windowPlace() const;
+    void moveWindow(QPoint place) const;
+    [[nodiscard]] bool hasTheKeyboard() const;
 
     /// Repeats a gesture until it has its effect, as somebody does who cannot see whether a page has come yet.
     [[nodiscard]] static bool tryUntil(const std::function<void()>& gesture, const std::function<bool()>& effect);

@@ -98,6 +98,27 @@ TEST_F(MainRoadTest, AfterFullScreenTheWindowHasItsOwnFrameAgain)
     EXPECT_TRUE(listener.quitFromTheKeyboard());
 }
 
+TEST_F(MainRoadTest, TheWindowComesBackFromTheMiniWindowAndFullScreenWhereItWasLeft)
+{
+    listener.start();
+    const QPoint place = listener.windowPlace() + QPoint(-120, 90);
+    listener.moveWindow(place);
+    ASSERT_TRUE(waitUntil([&] { return listener.windowPlace() == place; }));
+
+    ASSERT_TRUE(Listener::tryUntil([&] { listener.press("ctrl+m"); }, [&] { return !listener.hasTheKeyboard(); }));
+    ASSERT_TRUE(Listener::tryUntil([&] { listener.press("ctrl+m"); }, [&] { return listener.hasTheKeyboard(); }));
+    EXPECT_TRUE(waitUntil([&] { return listener.windowPlace() == place; }, 3s))
+        << "it came back at " << listener.windowPlace().x() << ", " << listener.windowPlace().y();
+
+    // A window with a place of its own keeps it in and out of full screen too.
+    const auto isFullScreen = [&] { return listener.windowProperty("_NET_WM_STATE").contains("FULLSCREEN"); };
+    ASSERT_TRUE(Listener::tryUntil([&] { listener.press("F11"); }, isFullScreen));
+    ASSERT_TRUE(Listener::tryUntil([&] { listener.press("Escape"); }, [&] { return !isFullScreen(); }));
+    EXPECT_TRUE(waitUntil([&] { return listener.windowPlace() == place; }, 3s))
+        << "it came back at " << listener.windowPlace().x() << ", " << listener.windowPlace().y();
+    EXPECT_TRUE(listener.quitFromTheKeyboard());
+}
+
 TEST_F(MainRoadTest, ASearchFindsASongAndBackReturnsToTheList)
 {
     listener.start();

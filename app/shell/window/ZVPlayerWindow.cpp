@@ -3,6 +3,7 @@
 #include "app/foundation/InterfaceFlags.h"
 #include "platform/Dispatch.h"
 
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 ZVPlayerWindow::ZVPlayerWindow() : windowContentView_(new QWidget(this))
@@ -25,6 +26,8 @@ void ZVPlayerWindow::setFullScreenPage(QWidget* page)
         previous->setParent(nullptr);
     windowContentView_->setVisible(!page);
     if (page) {
+        if (!isFullScreen() && windowHandle())
+            normalPlace_ = windowHandle()->position();
         // A window manager does not let a window of one size fill the screen.
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         page->setParent(this);
@@ -35,6 +38,9 @@ void ZVPlayerWindow::setFullScreenPage(QWidget* page)
         // Fixed again before the window leaves full screen: a window manager that frames the restored window for the
         // sizes it allows then would otherwise give it the frame of a resizable window.
         setFixedSize(kNormalSize);
+        // The new size goes with the full screen's corner once the window has a place of its own (`keepPlace`).
+        if (const std::optional<QPoint> place = std::exchange(normalPlace_, std::nullopt))
+            windowHandle()->setPosition(*place);
         setWindowState(windowState() & ~Qt::WindowFullScreen);
     }
 }
@@ -66,6 +72,9 @@ bool ZVPlayerWindow::event(QEvent* event)
         else if (!fullScreenPage_ && isFullScreen())
             Q_EMIT enteredFullScreen();
         break;
+    case QEvent::Hide:
+        keepPlace();
+        break;
     case QEvent::WindowActivate:
         becomeKeyWindow();
         break;
@@ -76,6 +85,14 @@ bool ZVPlayerWindow::event(QEvent* event)
         break;
     }
     return QWidget::event(event);
+}
+
+/// A window shown again without a place of its own is placed anew by the window manager, wherever it finds room then,
+/// and not where the listener left it before the mini window took its place.
+void ZVPlayerWindow::keepPlace()
+{
+    if (!isFullScreen() && windowHandle())
+        windowHandle()->setPosition(windowHandle()->position());
 }
 
 /// While the login or add-to-playlist window is attached, that window keeps the keyboard.

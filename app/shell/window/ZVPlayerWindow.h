@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 /// The main window. It has one size, except in full screen, where another page takes the place of its content.
 class ZVPlayerWindow : public QWidget {
     Q_OBJECT
@@ -35,8 +37,11 @@ protected:
 
 private:
     void becomeKeyWindow();
+    void keepPlace();
 
     QWidget* const windowContentView_;
     QPointer<QWidget> fullScreenPage_;
     bool hasPainted_ = false;
+    /// Where the window was when it went to full screen.
+    std::optional<QPoint> normalPlace_;
 };
