@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QWindow>
 
 using Command = AppMenu::Command;
 
@@ -67,6 +68,10 @@ void AuxiliaryWindows::showCentred(QWidget& window) const
         window.addAction(menu_.action(Command::Quit));
         window.adjustSize();
         window.move(screen->availableGeometry().center() - window.rect().center());
+        // Opened from the mini window, which stays on top, it would come up under it unless it belongs to it.
+        const bool overOneOnTop = active && active->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        window.winId();
+        window.windowHandle()->setTransientParent(overOneOnTop ? active->windowHandle() : nullptr);
     }
     window.showNormal();
     window.raise();

@@ -115,6 +115,28 @@ TEST_F(AuxiliaryWindowsTest, AboutLeadsToPagesThatExist)
         EXPECT_EQ(service.get(address).status, 200) << address.toStdString();
 }
 
+TEST_F(AuxiliaryWindowsTest, AWindowOpenedFromTheMiniWindowBelongsToItAndStaysAboveIt)
+{
+    const std::pair<Command, const char*> windows[] = {{Command::Preferences, "preferencesWindow"},
+                                                       {Command::About, "aboutWindow"},
+                                                       {Command::Feedback, "feedbackWindow"}};
+    for (const auto& [command, name] : windows) {
+        controller().windowModes().showMiniWindow();
+        QWidget* mini = controller().windowModes().currentShowTypeWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mini));
+        choose(command);
+        QWidget& window = test::control(name);
+        EXPECT_EQ(window.windowHandle()->transientParent(), mini->windowHandle()) << name;
+
+        window.close();
+        controller().windowModes().showNormalWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&controller().window()));
+        choose(command);
+        EXPECT_EQ(window.windowHandle()->transientParent(), nullptr) << name;
+        window.close();
+    }
+}
+
 TEST_F(AuxiliaryWindowsTest, ALinkWithNoBrowserToOpenItSaysSo)
 {
     const QByteArray path = qgetenv("PATH");
