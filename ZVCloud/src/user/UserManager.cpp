@@ -107,9 +107,12 @@ void UserManager::Logout()
     const std::scoped_lock lock(mutex_);
     if (!hasUser())
         return;
+    const auto logout = user_->sid.isEmpty() ? nullptr : taskFor(zv::account::logoutAddress(*user_), nullptr);
+    // The logout ends the session; kept, it would sign the listener in again at the next start.
+    user_->sid.clear();
     SaveUserInfo();
-    if (!user_->sid.isEmpty())
-        taskFor(zv::account::logoutAddress(*user_), nullptr)->StartAsync();
+    if (logout)
+        logout->StartAsync();
     forgetUser();
 }
 
@@ -189,6 +192,8 @@ void UserManager::ParseAutoLoginReply(const QJsonObject& reply)
 {
     const bool refused = reply["result"] == "fail";
     if (refused || reply["ret"] != "succ") {
+        if (refused) // the next start would only be refused again
+            user_->SetSid({}, true);
         forgetUser();
         return notifyAutoLoginFail(refused ? reply["msg"].toString() : QString());
     }

@@ -64,12 +64,13 @@ QByteArray enciphered(const QByteArray& reply)
 
 class UserManagerTest : public testing::Test {
 protected:
-    /// Leaves the demo user stored, and nobody signed in.
+    /// Leaves the demo user stored as a run that ended without signing out leaves it, and nobody signed in.
     CUserInfo storeDemoUser()
     {
         const CUserInfo user = test::signIn(service);
         CUserInfoManager::Instance().Logout();
         test::settle();
+        zvsync::ZVDBUserService::GetInstance().SetSid(user.uid, user.sid);
         return user;
     }
 
@@ -104,6 +105,8 @@ TEST_F(UserManagerTest, SignInLoadsListsAndLogoutEndsTheSession)
     EXPECT_EQ(RequestIdentity::shared().userId(), "0");
     const QString check = "u.s?type=validate_ext&uid=500001&sid=" + user.sid;
     EXPECT_TRUE(test::waitUntil([&] { return service.get(check).body.contains("error_sid_invalid"); }));
+    EXPECT_FALSE(CUserInfoManager::Instance().TryAutoLogin()) << "who signed out stays signed out at the next start";
+    EXPECT_EQ(CUserInfoManager::Instance().ReadLastLogin()->name, "demo");
 }
 
 TEST_F(UserManagerTest, DownloadsUsedHereComeOffTheAllowanceOfALaterSignIn)
@@ -140,6 +143,7 @@ TEST_F(UserManagerTest, ARefusedAutomaticLoginForgetsTheUser)
 
     EXPECT_THAT(trace.until("failed"), ElementsAre("load 500001", "6", "reset", "0", "failed:密码已修改，请重新登录"));
     EXPECT_EQ(service.requests("auto_login").last().params["password"], QByteArray("a%20b%2B%2F%3D%26x").toBase64());
+    EXPECT_FALSE(CUserInfoManager::Instance().TryAutoLogin()) << "the next start is not refused again";
 }
 
 TEST_F(UserManagerTest, AReplyThatIsLostLeavesTheUserOfflineUntilARetry)
