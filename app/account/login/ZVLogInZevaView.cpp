@@ -2,6 +2,7 @@
 
 #include "app/account/LoginManager.h"
 #include "app/account/login/ZVInputView.h"
+#include "app/kit/buttons/ReturnPresses.h"
 #include "app/kit/overlays/WebPage.h"
 #include "comm/config/CServerConfig.h"
 #include "dbmgr/ZVDBService/ZVDBUserService.h"
@@ -49,6 +50,7 @@ ZVLogInZevaView::ZVLogInZevaView()
 
     connect(logIn_, &QAbstractButton::clicked, this, &ZVLogInZevaView::loginByZeva);
     submitWithReturn({inputView_->userNameText(), inputView_->passwordText()}, logIn_);
+    zv::pressWithReturnInstead(*btnAutoLogin_, *logIn_); // Return signs in from anywhere in the panel
     connect(btnAutoLogin_, &QCheckBox::clicked, this,
             [this](bool isTicked) { userInfo_.SetAutoLogin(isTicked, true); });
     connect(forgotten, &QAbstractButton::clicked, this, [this] { forgetPassword(this); });

@@ -2,11 +2,13 @@
 #include "app/account/login/ZVLogInWindowController.h"
 #include "app/account/registration/ZVRegisteredView.h"
 #include "app/foundation/InterfaceFlags.h"
+#include "app/kit/buttons/ReturnPresses.h"
 #include "comm/config/CServerConfig.h"
 #include "platform/Reachability.h"
 #include "tests/app/account/AccountTest.h"
 #include "tests/support/ManualClock.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -118,8 +120,12 @@ TEST_F(LoginWindowTest, FailedSignInsSayWhyAndKeepWhatWasTyped)
         EXPECT_TRUE(test::waitUntil([this] { return !textOf("txtError").isEmpty(); }));
         return textOf("txtError");
     };
+    zv::pressFocusedButtonsWithReturn(*qApp);
     open("btnZeva");
-    EXPECT_EQ(errorAfterReturn(), "还没有输入登录名哦");
+    auto* autoLogin = shown<QCheckBox>("btnAutoLogin");
+    autoLogin->setFocus();
+    EXPECT_EQ(errorAfterReturn(), "还没有输入登录名哦") << "Return on the automatic-login box signs in as well";
+    EXPECT_TRUE(autoLogin->isChecked());
     type("userNameText", "nobody");
     EXPECT_EQ(errorAfterReturn(), "还没有输入密码哦");
     type("passwordText", "wrong");
