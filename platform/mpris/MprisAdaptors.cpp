@@ -18,8 +18,9 @@ void MprisPlayerAdaptor::Seek(qlonglong offset)
 
 void MprisPlayerAdaptor::SetPosition(const QDBusObjectPath& track, qlonglong position)
 {
-    // A request made for the track before must not move this one.
-    if (track == trackPath() && position >= 0)
+    // A request made for the track before must not move this one, nor one for a place the track is known not to reach.
+    const microseconds length = service_.track().length;
+    if (track == trackPath() && position >= 0 && (length <= microseconds::zero() || microseconds(position) <= length))
         Q_EMIT service_.positionRequested(microseconds(position));
 }
 

@@ -52,6 +52,9 @@ TEST_F(ZVRemoteControllerTest, TheDesktopDrivesThePlayer)
     EXPECT_TRUE(speakers.hear(1200));
     playerctl({"position", "10+"});
     EXPECT_TRUE(speakers.hear(1300));
+    const double before = player().currentTime();
+    playerctl({"position", "999"});
+    EXPECT_NEAR(player().currentTime(), before, 1) << "a place past the end moves nothing";
     playerctl({"next"});
     EXPECT_TRUE(speakers.hear(2000));
     playerctl({"previous"});
