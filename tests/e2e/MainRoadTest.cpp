@@ -54,6 +54,14 @@ protected:
         ASSERT_TRUE(speakers.hearAnything());
     }
 
+    /// In full screen with its key and out again with Escape.
+    void goThroughFullScreen() const
+    {
+        const auto isFullScreen = [&] { return listener.windowProperty("_NET_WM_STATE").contains("FULLSCREEN"); };
+        ASSERT_TRUE(Listener::tryUntil([&] { listener.press("F11"); }, isFullScreen));
+        ASSERT_TRUE(Listener::tryUntil([&] { listener.press("Escape"); }, [&] { return !isFullScreen(); }));
+    }
+
     static double length() { return Listener::nowPlaying("mpris:length").toDouble() / 1e6; }
 
     test::DevService service;
@@ -88,10 +96,8 @@ TEST_F(MainRoadTest, ATileLeadsToASongWithItsCoverLyricAndControls)
 TEST_F(MainRoadTest, AfterFullScreenTheWindowHasItsOwnFrameAgain)
 {
     listener.start();
-    const auto isFullScreen = [&] { return listener.windowProperty("_NET_WM_STATE").contains("FULLSCREEN"); };
     const QString frame = listener.windowProperty("_NET_FRAME_EXTENTS");
-    ASSERT_TRUE(Listener::tryUntil([&] { listener.press("F11"); }, isFullScreen));
-    ASSERT_TRUE(Listener::tryUntil([&] { listener.press("Escape"); }, [&] { return !isFullScreen(); }));
+    ASSERT_NO_FATAL_FAILURE(goThroughFullScreen());
     // The frame of a window of one size, without the handle for resizing one.
     EXPECT_TRUE(waitUntil([&] { return listener.windowProperty("_NET_FRAME_EXTENTS") == frame; }, 3s))
         << frame.toStdString() << " became " << listener.windowProperty("_NET_FRAME_EXTENTS").toStdString();
@@ -111,9 +117,7 @@ TEST_F(MainRoadTest, TheWindowComesBackFromTheMiniWindowAndFullScreenWhereItWasL
         << "it came back at " << listener.windowPlace().x() << ", " << listener.windowPlace().y();
 
     // A window with a place of its own keeps it in and out of full screen too.
-    const auto isFullScreen = [&] { return listener.windowProperty("_NET_WM_STATE").contains("FULLSCREEN"); };
-    ASSERT_TRUE(Listener::tryUntil([&] { listener.press("F11"); }, isFullScreen));
-    ASSERT_TRUE(Listener::tryUntil([&] { listener.press("Escape"); }, [&] { return !isFullScreen(); }));
+    ASSERT_NO_FATAL_FAILURE(goThroughFullScreen());
     EXPECT_TRUE(waitUntil([&] { return listener.windowPlace() == place; }, 3s))
         << "it came back at " << listener.windowPlace().x() << ", " << listener.windowPlace().y();
     EXPECT_TRUE(listener.quitFromTheKeyboard());
