@@ -4,6 +4,7 @@
 #include "comm/cache/CacheFile.h"
 #include "comm/cache/NetSrcDownloadManager.h"
 #include "comm/json/DictionaryGetters.h"
+#include "comm/request/ReplyLimits.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr std::chrono::hours kLifetime{6};
-constexpr qsizetype kLongestLyricBytes = 100'000;
 /// Leaves room in a file name for the numbers, the extension and a temporary suffix.
 constexpr qsizetype kLongestStemBytes = 180;
 
@@ -140,7 +140,7 @@ OnCompleteParam ZVCache::unpackLyric(const QByteArray& reply)
     lyricType_ = head == LyricHead::LineTimed ? LyricTiming::Line : LyricTiming::Word;
     if (head == LyricHead::List)
         return {};
-    const auto text = NetSrcDownloadManager::uncompressToDst(body, kLongestLyricBytes);
+    const auto text = NetSrcDownloadManager::uncompressToDst(body, zv::limits::kLyric);
     return text ? OnCompleteParam{.data = *text} : damaged();
 }
 

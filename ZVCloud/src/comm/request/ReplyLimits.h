@@ -14,8 +14,10 @@ constexpr qint64 kCataloguePage = qint64(4) << 20;
 constexpr qint64 kSearchPage = qint64(1) << 20;
 /// The banners of the front page, of which the carousel shows a few dozen at most.
 constexpr qint64 kBannerList = qint64(256) << 10;
-/// The timed lines of a long song, with their words' times, compressed.
-constexpr qint64 kLyric = qint64(1) << 20;
+/// A lyric, as text once inflated and as its reply arrives. The reply is the text compressed behind a short head, so
+/// one that brings a text that fits is shorter than the text, unless that were random bytes, which no lyric is. The
+/// word-timed lyric of a long song, its words' times included, is some 10 KB of text.
+constexpr qint64 kLyric = 100'000;
 /// A cover, banner or artist picture of a few thousand pixels a side.
 constexpr qint64 kPicture = qint64(8) << 20;
 /// A play address or a song's details: a few lines.
@@ -24,7 +26,9 @@ constexpr qint64 kSongDetails = qint64(64) << 10;
 constexpr qint64 kConfiguration = qint64(256) << 10;
 /// A sign-in, a code, the user's information, the rights of a page of songs.
 constexpr qint64 kAccountReply = qint64(256) << 10;
-/// Every list of an account with its songs: a thousand lists of a thousand songs would not fill it.
+/// Every list of an account with its songs, compressed as the service sends them. An account filled to what the service
+/// lets it hold, some 440,000 songs in 200 lists, is 71 MB of text that compresses to some 20 MB; a listener's few
+/// lists of a few dozen songs come to a few kilobytes.
 constexpr qint64 kSyncReply = qint64(32) << 20;
 /// Song files are written to disk as they arrive, and so may be of any length.
 constexpr qint64 kSongFile = 0;

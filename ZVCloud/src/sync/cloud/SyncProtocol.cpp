@@ -1,5 +1,6 @@
 #include "sync/cloud/SyncProtocol.h"
 
+#include "comm/request/ReplyLimits.h"
 #include "comm/text/StringHelpers.h"
 #include "platform/Log.h"
 
@@ -198,7 +199,7 @@ QString syncLine(const CPlayListInfo& list, std::span<const qint64> ids)
 
 SyncCode convertSyncResultDataToUtf8String(const QByteArray& data, bool compressed, QByteArray& text)
 {
-    if (data.isEmpty() || data.size() > kLongestSyncReply)
+    if (data.isEmpty() || data.size() > zv::limits::kSyncReply)
         return SyncCode::BadLength;
     if (!compressed) {
         text = data;

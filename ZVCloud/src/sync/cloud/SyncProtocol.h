@@ -45,8 +45,6 @@ struct SyncReply {
     std::vector<CSyncListResult> lists = {};
 };
 
-inline constexpr qsizetype kLongestSyncReply = 5 << 20;
-
 /// The kind of list that a word such as "GENERAL" stands for; None for an unknown word.
 [[nodiscard]] PlaylistType playlistTypeOfWord(QStringView word);
 
@@ -56,7 +54,7 @@ inline constexpr qsizetype kLongestSyncReply = 5 << 20;
 /// The list's line with its CR LF, or an empty text when it has nothing to say.
 [[nodiscard]] QString syncLine(const CPlayListInfo& list, std::span<const qint64> ids);
 
-/// Inflates a reply, if it is compressed, into `text`.
+/// Inflates a reply, if it is compressed, into `text`. One longer than `zv::limits::kSyncReply` is refused.
 [[nodiscard]] SyncCode convertSyncResultDataToUtf8String(const QByteArray& data, bool compressed, QByteArray& text);
 
 [[nodiscard]] SyncReply readSyncReply(const QByteArray& data, bool compressed);

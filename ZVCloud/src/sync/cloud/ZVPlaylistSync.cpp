@@ -23,6 +23,14 @@ QString addressFor(const CUserInfo& user, bool compress)
 
 } // namespace
 
+std::shared_ptr<CHttpRequest> syncRequest(const QString& address, const QByteArray& body)
+{
+    const auto request = CHttpRequest::Create(address, zv::http::Method::Post);
+    request->SetPostData(body);
+    request->SetLargestReply(zv::limits::kSyncReply);
+    return request;
+}
+
 bool ZVPlaylistSync::Send(ZVSyncDelegate* owner, const Lists& lists, const Lists& moreLists, bool compress)
 {
     const auto lock = model_.Lock();
@@ -45,10 +53,7 @@ bool ZVPlaylistSync::Send(ZVSyncDelegate* owner, const Lists& lists, const Lists
         return false;
     qCDebug(zv::trace, "%s", qUtf8Printable(body));
 
-    const auto request = CHttpRequest::Create(address, zv::http::Method::Post);
-    request->SetPostData(body.toUtf8());
-    request->SetLargestReply(zv::limits::kSyncReply);
-    queue_.push_back({owner, compress, CHttpTask::Create(request, this)});
+    queue_.push_back({owner, compress, CHttpTask::Create(syncRequest(address, body.toUtf8()), this)});
     SendNext();
     return true;
 }
@@ -83,10 +88,7 @@ bool ZVPlaylistSync::OnHttpData(CHttpTask& task, const QByteArray& chunk, qint64
     if (!request)
         return false;
     request->reply += chunk;
-    if (request->reply.size() <= kLongestSyncReply)
-        return true;
-    finish(task, SyncCode::BadLength);
-    return false;
+    return true;
 }
 
 void ZVPlaylistSync::OnHttpFail(CHttpTask& task, const QString&)

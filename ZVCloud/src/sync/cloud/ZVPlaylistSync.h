@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comm/corehttp/CHttpRequest.h"
 #include "comm/corehttp/ZVHttpDelegate.h"
 #include "sync/cloud/SyncProtocol.h"
 #include "sync/model/CSynPlaylistManager.h"
@@ -19,6 +20,9 @@ public:
 protected:
     ~ZVSyncDelegate() = default;
 };
+
+/// The request that carries a device's lines to the service; a reply longer than the reader takes fails as it arrives.
+[[nodiscard]] std::shared_ptr<CHttpRequest> syncRequest(const QString& address, const QByteArray& body);
 
 /// Sends the user's lists to the playlist service, one request at a time, and hands the replies to their owners.
 ///

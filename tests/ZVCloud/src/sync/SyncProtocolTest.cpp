@@ -1,5 +1,7 @@
 #include "sync/cloud/SyncProtocol.h"
 
+#include "comm/request/ReplyLimits.h"
+
 #include <gtest/gtest.h>
 
 using namespace zvsync;
@@ -36,8 +38,8 @@ TEST(SyncProtocol, TellsTheWaysInWhichAReplyFails)
     const QByteArray ok = "result=ok\r\n\r\n";
     const std::tuple<QByteArray, bool, SyncCode> cases[] = {
         {"", false, SyncCode::BadLength},
-        {ok.leftJustified(kLongestSyncReply, ' '), false, SyncCode::Success},
-        {ok.leftJustified(kLongestSyncReply + 1, ' '), false, SyncCode::BadLength},
+        {ok.leftJustified(zv::limits::kSyncReply, ' '), false, SyncCode::Success},
+        {ok.leftJustified(zv::limits::kSyncReply + 1, ' '), false, SyncCode::BadLength},
         {qCompress(ok.leftJustified(100'000, ' ')).sliced(4), true, SyncCode::Success},
         {qCompress(ok).sliced(4).chopped(3), true, SyncCode::Damaged},
         {ok, true, SyncCode::Damaged},
