@@ -1,10 +1,12 @@
 #include "tests/robustness/Parsers.h"
 
+#include "app/account/LoginRequest.h"
 #include "app/account/SignInReply.h"
 #include "app/library/ITunesLibrary.h"
 #include "app/lyrics/model/CLyricParser.h"
 #include "catalogue/parser/OnlineDataParser.h"
 #include "catalogue/parser/ReplySyntax.h"
+#include "catalogue/requests/CatalogueRequests.h"
 #include "catalogue/requests/PlayAddress.h"
 #include "catalogue/source/CollectionLoads.h"
 #include "comm/cache/LyricReply.h"
@@ -17,12 +19,16 @@
 #include "comm/config/CIniFile.h"
 #include "comm/json/ZVCJSON.h"
 #include "comm/request/ReplyLimits.h"
+#include "comm/service/ZVConfigRequest.h"
+#include "comm/service/ZVLyricRequestClient.h"
+#include "comm/service/ZVMusicLibraryRequest.h"
 #include "fee/FeeReplies.h"
 #include "platform/PropertyList.h"
 #include "platform/ServiceSettings.h"
 #include "platform/media/FlacDecoder.h"
 #include "platform/media/Mp3Decoder.h"
 #include "sync/cloud/SyncProtocol.h"
+#include "sync/cloud/ZVPlaylistSync.h"
 #include "sync/sheets/ZVSongSheetInfo.h"
 #include "tests/support/Home.h"
 #include "user/AccountProtocol.h"
@@ -221,6 +227,11 @@ bool readSong(const QByteArray& bytes)
     return zv::decodesAsMp3(bytes) || zv::decodesAsFlac(bytes);
 }
 
+qint64 catalogueRequest()
+{
+    return ZVMusicLibraryRequest({}, {}).largestReply();
+}
+
 } // namespace
 
 const std::vector<Parser>& parsers()
@@ -232,8 +243,9 @@ const std::vector<Parser>& parsers()
           "HITNUM=1\r\n\r\nRELWORD=晚风\r\n\r\n"},
          readFrames,
          zv::limits::kCataloguePage,
-         [](int items) { return packed(crowdedPage(items)); }},
-        {"CatalogueXml", {kPage}, readPage, zv::limits::kCataloguePage, crowdedPage},
+         [](int items) { return packed(crowdedPage(items)); },
+         catalogueRequest},
+        {"CatalogueXml", {kPage}, readPage, zv::limits::kCataloguePage, crowdedPage, catalogueRequest},
         {"Json",
          {kSearch, kRadio, kDaily},
          readJson,
@@ -241,34 +253,61 @@ const std::vector<Parser>& parsers()
          [](int items) {
              return crowded(R"({"HIT":"1","abslist":[)", R"({"MUSICRID":"MUSIC_12","SONGNAME":"晚风"},)",
                             R"({}],"list":[{"pic":"p"}]})", items);
-         }},
+         },
+         [] { return SearchRequestClient({}, {}).largestReply(); }},
         {"AccountAndPay",
          {kSignIn, kPay, DesEncryptToBase64(GetSessionId(), kSignIn).value()},
          readAccountReply,
          zv::limits::kAccountReply,
          [](int items) {
              return crowded(R"({"errorcode":0,"songs":[)", R"({"id":1,"pay":524288,"fpay":1},)", "{}]}", items);
-         }},
+         },
+         [] { return LoginRequest(LoginMethod::Account, {}, {}).largestReply(); }},
         {"Lyrics",
          {kWordLyric, "[00:01.5]one two three four five six\n[01:02]二\n"},
          readEncipheredLyric,
          zv::limits::kLyric,
-         [](int items) { return crowded("[ti:晚风]\n", "[00:01.00]<0,500>路灯 <500,900>把\n", {}, items); }},
+         [](int items) { return crowded("[ti:晚风]\n", "[00:01.00]<0,500>路灯 <500,900>把\n", {}, items); },
+         [] { return ZVLyricRequestClient({}, {}).largestReply(); }},
         {"Ini",
          {"[update]\nversion=0x1F\r\nforce=yes\n\n[appconfig]\ntimer=300\n"},
          readIni,
          zv::limits::kConfiguration,
-         [](int items) { return crowded({}, "[a]\ntimer=300\n", {}, items); }},
-        {"PropertyLists", {kLibrary}, readPropertyList},
+         [](int items) { return crowded({}, "[a]\ntimer=300\n", {}, items); },
+         [] { return ZVConfigRequest(ZVRequest::Completion()).largestReply(); }},
+        {"PropertyLists",
+         {kLibrary},
+         readPropertyList,
+         zv::limits::kConfiguration,
+         [](int items) {
+             return crowded("<plist><array>", "<dict><key>a</key><integer>1</integer></dict>", "</array></plist>",
+                            items);
+         },
+         {},
+         "they are the user's music library, a file on this machine, or the service's configuration, whose request "
+         "is the Ini kind's"},
         {"SyncReplies",
          {kSync, deflated(kSync)},
          readSync,
          zv::limits::kSyncReply,
          [](int items) {
              return crowded("result=ok\r\n\r\n", "name=晨跑\r\npid=9\r\nver=2\r\ntype=GENERAL\r\n\r\n", {}, items);
-         }},
-        {"Gb18030", {"a\xCD\xED\xB7\xE7\x81\x30\x81\x30\x95\x32\x82\x36%CD%ED+&amp;<br>"}, readText},
-        {"Songs", {kTone, QByteArray("ID3\x03\0\0\0\0\0\x04", 10) + QByteArray(4, 0) + kTone, kLosslessTone}, readSong},
+         },
+         [] { return zvsync::syncRequest({}, {})->LargestReply(); }},
+        {"Gb18030",
+         {"a\xCD\xED\xB7\xE7\x81\x30\x81\x30\x95\x32\x82\x36%CD%ED+&amp;<br>"},
+         readText,
+         0,
+         [](int items) { return crowded({}, "\xCD\xED\xB7\xE7\x81\x30\x81\x30%CD%ED+&amp;<br>", {}, items); },
+         {},
+         "the text is that of replies which the other kinds' requests bring in"},
+        {"Songs",
+         {kTone, QByteArray("ID3\x03\0\0\0\0\0\x04", 10) + QByteArray(4, 0) + kTone, kLosslessTone},
+         readSong,
+         0,
+         [](int items) { return kTone.repeated(items); },
+         {},
+         "a song is written to disk as it arrives, and its decoders are fed from there a few kilobytes at a time"},
     };
     return all;
 }

@@ -14,10 +14,14 @@ struct Parser {
     QByteArrayList samples;
     /// Hands the bytes to every reader of the kind. True when one of them made something of them.
     std::function<bool(const QByteArray&)> read;
-    /// The longest reply of the kind that the program takes in, or 0 for bytes that only come from its own files.
+    /// The longest reply of the kind that the program's readers take in, or 0 where they take what comes.
     qint64 largest = 0;
     /// A body of this many items of the kind.
     std::function<QByteArray(int items)> crowd = {};
+    /// The longest reply that the program's own request for the kind lets in, read from that request.
+    std::function<qint64()> requested = {};
+    /// Why there is no such request, when there is none.
+    const char* unrequested = nullptr;
 };
 
 [[nodiscard]] const std::vector<Parser>& parsers();

@@ -9,8 +9,6 @@
 
 namespace {
 
-/// What a service that is wrong or hostile sends: the readers must neither wait for it nor keep it.
-constexpr qint64 kHugeReply = qint64(50) << 20;
 constexpr int kCrowd = 100'000;
 /// The whole program stays under 300 MB; no one reader may take that much.
 constexpr qint64 kMostGrowth = qint64(300) << 20;
@@ -84,25 +82,37 @@ qint64 resetPeak()
 
 class SizeTest : public testing::TestWithParam<test::Parser> {};
 
-TEST_P(SizeTest, AHugeReplyIsRefusedAndACrowdedOneIsReadInBoundedMemory)
+TEST_P(SizeTest, ARequestLetsInAReplyAsLongAsItsReaderTakesAndRefusesALongerOneAsItArrives)
 {
     const test::Parser& parser = GetParam();
-    if (parser.largest == 0)
-        GTEST_SKIP() << "read only from files of the program's own";
-    ASSERT_TRUE(parser.crowd);
-    ASSERT_LT(parser.largest, kHugeReply);
+    if (!parser.requested)
+        GTEST_SKIP() << parser.unrequested;
+    ASSERT_GT(parser.largest, 0);
+    const qint64 limit = parser.requested();
 
-    const test::LocalServer huge(QByteArray(kHugeReply, 'x'));
-    const auto refused = zv::http::fetchAndWait({.url = huge.url(), .largestBody = parser.largest});
-    ASSERT_TRUE(refused.error);
-    EXPECT_EQ(refused.error->code, zv::http::kTooLarge);
-    EXPECT_TRUE(refused.body.isEmpty());
+    // One byte more is refused by the transport before the reply is whole, not by a reader once it has it all.
+    for (const qint64 length : {parser.largest, parser.largest + 1}) {
+        SCOPED_TRACE(length);
+        const bool tooLong = length > parser.largest;
+        const test::LocalServer server(QByteArray(length, 'x'));
+        const auto reply = zv::http::fetchAndWait({.url = server.url(), .largestBody = limit});
+        EXPECT_EQ(reply.error ? reply.error->code : 0, tooLong ? zv::http::kTooLarge : 0)
+            << "the request lets in " << limit << " bytes";
+        EXPECT_EQ(reply.body.size(), tooLong ? 0 : length);
+    }
+}
+
+TEST_P(SizeTest, ACrowdedReplyIsReadInBoundedMemory)
+{
+    const test::Parser& parser = GetParam();
+    ASSERT_TRUE(parser.crowd);
 
     // As many items as the limit lets through, up to the crowd.
     const qint64 itemSize = std::max<qint64>(1, parser.crowd(2).size() - parser.crowd(1).size());
-    const int items = static_cast<int>(std::min<qint64>(kCrowd, parser.largest / itemSize - 1));
+    const int items =
+        parser.largest == 0 ? kCrowd : static_cast<int>(std::min<qint64>(kCrowd, parser.largest / itemSize - 1));
     const QByteArray body = parser.crowd(items);
-    ASSERT_LE(body.size(), parser.largest) << items << " items";
+    ASSERT_LE(body.size(), parser.largest == 0 ? body.size() : parser.largest) << items << " items";
 
     const qint64 before = resetPeak();
     std::ignore = parser.read(body);
