@@ -11,8 +11,10 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QUrl>
 #include <gmock/gmock.h>
 
 #include <malloc.h>
@@ -170,6 +172,25 @@ QByteArray takeAll(zv::Source& source)
     return taken;
 }
 
+/// The bytes that the peer on this loopback port has sent to this machine and that no one has read yet.
+qint64 unreadFrom(int port)
+{
+    qint64 unread = 0;
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        QFile file(table);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        // Each line: number, local address, remote address, state, "tx_queue:rx_queue", all in hexadecimal.
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() > 4 &&
+                fields[2].endsWith(':' + QByteArray::number(port, 16).toUpper().rightJustified(4, '0')))
+                unread += fields[4].split(':').value(1).toLongLong(nullptr, 16);
+        }
+    }
+    return unread;
+}
+
 QByteArray noise(qsizetype size)
 {
     QByteArray bytes(size, Qt::Uninitialized);
@@ -213,8 +234,16 @@ TEST(StreamSourceTest, ASongThatOnlyWaitsFetchesItsBeginningUntilItPlays)
     zv::StreamSource source(
         server.url("song.mp3"), [] {}, true);
     ASSERT_TRUE(waitUntil([&] { return source.ahead() >= kWindow / 8; }));
-    // Over loopback the whole window would come in a moment.
-    std::this_thread::sleep_for(300ms);
+    // 64 KB wait unread at the source's end of the connection while it holds the same, twice in a row: a source
+    // that went on fetching would have taken them.
+    const int port = QUrl(server.url()).port();
+    qint64 held = -1;
+    int looks = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        const qint64 ahead = source.ahead();
+        looks = unreadFrom(port) >= kWindow / 16 && ahead == std::exchange(held, ahead) ? looks + 1 : 0;
+        return looks >= 2;
+    }));
     EXPECT_LT(source.ahead(), kWindow / 4);
 
     source.beginPlaying();
