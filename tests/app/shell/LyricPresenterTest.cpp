@@ -24,7 +24,64 @@ protected:
     {
         return waitUntil([&] { return !shown(name); });
     }
+
+    /// As the listener makes the choice: with the radio button of the preferences.
+    void chooseInPreferences(LyricStyle style)
+    {
+        controller().appMenu().action(AppMenu::Command::Preferences)->trigger();
+        const QString cell = "codeMatrixLyric" + QString::number(qToUnderlying(style));
+        pointer::click(control(cell), QPoint(8, control(cell).height() / 2));
+    }
+
+    /// The lyric of that style has come all the way into view, and the other is gone.
+    [[nodiscard]] static bool isUpIn(LyricStyle style)
+    {
+        return waitUntil([style] {
+            const auto* page = shown("navigationContainer");
+            const auto* mask = shown("mask");
+            const bool sidePage = page && mask && page->geometry().right() == mask->parentWidget()->geometry().right();
+            const bool desktop = shown("desktopLyricWindow") != nullptr;
+            return style == LyricStyle::Desktop ? desktop && !page : sidePage && !desktop;
+        });
+    }
+
+    [[nodiscard]] static bool isDown()
+    {
+        return waitUntil(
+            [] { return !shown("navigationContainer") && !shown("mask") && !shown("desktopLyricWindow"); });
+    }
 };
+
+TEST_F(LyricPresenterTest, ChangingTheStyleShowsAnUpLyricAgainInTheNewOneAndOnlyStoresItOtherwise)
+{
+    constexpr LyricStyle kDesktop = LyricStyle::Desktop, kSide = LyricStyle::InWindow;
+    const struct {
+        LyricStyle from, to;
+        bool up;
+    } cases[] = {{kDesktop, kSide, true}, {kSide, kDesktop, true}, {kDesktop, kSide, false}, {kSide, kDesktop, false}};
+    for (const auto& change : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << qToUnderlying(change.from) << ", up " << change.up);
+        chooseInPreferences(change.from);
+        ASSERT_TRUE(isDown());
+        if (change.up) {
+            click("btnLyric");
+            ASSERT_TRUE(isUpIn(change.from));
+        }
+
+        chooseInPreferences(change.to);
+        EXPECT_EQ(settings().lyricStyle(), change.to);
+        if (!change.up) {
+            EXPECT_TRUE(isDown());
+            EXPECT_FALSE(isButtonLit());
+            continue;
+        }
+        EXPECT_TRUE(isUpIn(change.to));
+        EXPECT_TRUE(isButtonLit());
+        click("btnLyric");
+        EXPECT_TRUE(isDown());
+        EXPECT_FALSE(isButtonLit());
+    }
+}
 
 TEST_F(LyricPresenterTest, ALyricThatIsUpFollowsTheStyleAndTheMaskPutsItAway)
 {
