@@ -3,6 +3,8 @@
 #include "platform/session/InstanceLock.h"
 #include "platform/session/QuitSignals.h"
 
+#include <cstdio>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -47,6 +49,10 @@ int main(int argc, char** argv)
         return 0;
 
     ZVApplication::preferX11();
+    if (const auto missing = ZVApplication::missingDesktop(argc, argv)) {
+        std::fprintf(stderr, "%s\n", missing->c_str());
+        return 1;
+    }
     const ZVApplication application(argc, argv);
     zv::quitOnTerminationSignals();
     const AppDelegate delegate;
