@@ -44,15 +44,16 @@ void tuneMemory()
 int main(int argc, char** argv)
 {
     tuneMemory();
-    const zv::InstanceLock lock;
-    if (lock.isAnotherInstanceRunning())
-        return 0;
-
+    // Before the lock, whose folder Qt looks up with a warning of its own where no desktop session set one.
     ZVApplication::preferX11();
     if (const auto missing = ZVApplication::missingDesktop(argc, argv)) {
         std::fprintf(stderr, "%s\n", missing->c_str());
         return 1;
     }
+    const zv::InstanceLock lock;
+    if (lock.isAnotherInstanceRunning())
+        return 0;
+
     const ZVApplication application(argc, argv);
     zv::quitOnTerminationSignals();
     const AppDelegate delegate;
