@@ -7,9 +7,9 @@
 #include "app/lyrics/views/ZVLyricView.h"
 #include "app/playback/ZVMusicPlayer.h"
 #include "app/playback/ZVPlayList.h"
+#include "platform/image/WholePicture.h"
 
 #include <QBoxLayout>
-#include <QImageReader>
 
 namespace theme = zv::theme;
 
@@ -24,16 +24,6 @@ constexpr qreal kVeilOpacity = 0.6;
 constexpr QSize kCoverPixels(2 * kCoverSide, 2 * kCoverSide);
 /// Blurred at this size, a cover keeps its colours and no shape that would compete with the title.
 constexpr QSize kBackdropPixels(48, 48);
-
-QImage readCover(const QString& path)
-{
-    if (path.isEmpty())
-        return {};
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    reader.setScaledSize(reader.size().scaled(kCoverPixels, Qt::KeepAspectRatioByExpanding));
-    return reader.read();
-}
 
 } // namespace
 
@@ -118,6 +108,9 @@ void ZVLyricViewController::updateAlbumImage()
                       {view_, [this](const QImage& blurred) { backgroundView_->setImage(blurred); }});
     };
     zv::runInBackground(
-        view_, [path = ZVMusicPlayer::sharedZVMusicPlayer().playSongPic()] { return readCover(path); },
+        view_,
+        [path = ZVMusicPlayer::sharedZVMusicPlayer().playSongPic()] {
+            return zv::wholePictureFile(path, kCoverPixels);
+        },
         coverLoad_.only(show));
 }

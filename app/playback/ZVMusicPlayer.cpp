@@ -8,9 +8,9 @@
 #include "catalogue/source/OnlineDataSource.h"
 #include "platform/Notifications.h"
 #include "platform/Reachability.h"
+#include "platform/image/WholePicture.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 
 #include <cmath>
 
@@ -38,13 +38,6 @@ QString idText(qint64 songId)
 QString pathIn(const OnCompleteParam& answer)
 {
     return answer.error ? QString() : QString::fromUtf8(answer.data);
-}
-
-bool isImage(const QString& path)
-{
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return reader.canRead();
 }
 
 /// Stores the value and says whether that changed it.
@@ -355,7 +348,7 @@ void ZVMusicPlayer::onPicCallBack(const OnCompleteParam& answer)
 {
     const QString path = pathIn(answer);
     // Otherwise the broken file would stand in for the picture for good.
-    if (!path.isEmpty() && !isImage(path))
+    if (!path.isEmpty() && !zv::isWholePictureFile(path))
         QFile::remove(path);
     setPlaySongPic(path);
 }

@@ -2,21 +2,14 @@
 
 #include "app/playback/SongRequests.h"
 #include "catalogue/source/OnlineDataSource.h"
+#include "platform/image/WholePicture.h"
 #include "sync/mirror/CPlaylistManager.h"
 
 #include <QFile>
-#include <QImageReader>
 
 namespace {
 
 constexpr auto kPlaceholder = "playlist_default";
-
-bool isPicture(const QString& path)
-{
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return reader.canRead();
-}
 
 } // namespace
 
@@ -30,7 +23,7 @@ void showPlaylistCover(zv::RemotePicture& picture, const PlaylistInfo& list, con
     const auto onPicCallBack = [&picture](const OnCompleteParam& answer) {
         QString path = answer.error ? QString() : QString::fromUtf8(answer.data);
         // Otherwise a broken file would stand in for the picture for good.
-        if (!path.isEmpty() && !isPicture(path))
+        if (!path.isEmpty() && !zv::isWholePictureFile(path))
             QFile::remove(std::exchange(path, {}));
         picture.setFile(path, kPlaceholder);
     };

@@ -3,6 +3,7 @@
 #include "platform/Callback.h"
 #include "platform/Shared.h"
 #include "platform/image/ImageDiskCache.h"
+#include "platform/image/WholePicture.h"
 
 #include <QCache>
 #include <QImage>
@@ -16,7 +17,7 @@ namespace zv {
 /// For the main thread only.
 ///
 /// A picture is shrunk until it just covers `pixelSize`, and never enlarged; an empty size asks for all of it.
-/// A failure answers with a null image and is not remembered.
+/// A failure, a picture that is not whole among them, answers with a null image and is not remembered.
 class ImageLoader : public QObject {
 public:
     /// In bytes. A picture costs nothing here while something on screen shows it, as they share its pixels; the rest
@@ -33,13 +34,7 @@ public:
     /// Loads of one address share one transfer. A load whose owner has died before its turn costs nothing.
     void load(const QString& address, QSize pixelSize, Callback<QImage> done, Keeping keeping = Keeping::InMemory);
 
-    /// How far a picture larger than asked for is shrunk.
-    enum class Fit {
-        Covering, ///< until it just covers the size
-        /// Only as far as its decoder shrinks it while decoding, halving a JPEG once or more, which costs least: it
-        /// then covers the size by less than twice, and the caller scales the rest of the way.
-        Decoder,
-    };
+    using Fit = PictureFit;
 
     /// A local file, which may change and so is not cached.
     static void loadFile(const QString& path, QSize pixelSize, Callback<QImage> done, Fit fit = Fit::Covering);

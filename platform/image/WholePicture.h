@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace zv {
+
+/// How far a picture larger than asked for is shrunk.
+enum class PictureFit {
+    Covering, ///< until it just covers the size
+    /// Only as far as its decoder shrinks it while decoding, halving a JPEG once or more, which costs least: it
+    /// then covers the size by less than twice, and the caller scales the rest of the way.
+    Decoder,
+};
+
+/// The picture in `bytes` if its decoder found all of it there and intact, else a null image: a picture cut short or
+/// damaged is a failure, never its top half over grey. JPEG and PNG, the formats the service sends; any other bytes
+/// are refused. The picture is shrunk until it covers `pixelSize` and never enlarged; an empty size asks for all of it.
+/// It comes as Format_RGB32 or Format_ARGB32_Premultiplied, the two that are painted without conversion.
+QImage wholePicture(const QByteArray& bytes, QSize pixelSize = {}, PictureFit fit = PictureFit::Covering);
+
+/// The same for a file, which is a null image when it cannot be read.
+QImage wholePictureFile(const QString& path, QSize pixelSize = {}, PictureFit fit = PictureFit::Covering);
+
+/// Whether the file holds a whole picture; a JPEG is decoded at an eighth of its size for it.
+bool isWholePictureFile(const QString& path);
+
+} // namespace zv
