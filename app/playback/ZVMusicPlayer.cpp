@@ -346,10 +346,10 @@ void ZVMusicPlayer::requestPicAndLrc(const OnlineMediaItemInfo& song)
 
 void ZVMusicPlayer::onPicCallBack(const OnCompleteParam& answer)
 {
-    const QString path = pathIn(answer);
+    QString path = pathIn(answer);
     // Otherwise the broken file would stand in for the picture for good.
     if (!path.isEmpty() && !zv::isWholePictureFile(path))
-        QFile::remove(path);
+        QFile::remove(std::exchange(path, {}));
     setPlaySongPic(path);
 }
 

@@ -9,6 +9,8 @@
 #include "tests/support/Home.h"
 #include "tests/support/ManualClock.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
 
@@ -303,6 +305,27 @@ TEST_F(ZVMusicPlayerTest, SixFailuresInARowStopThePlayer)
         EXPECT_EQ(currentId(), stopsAt);
         EXPECT_FALSE(player().bIsPlaying());
     }
+}
+
+TEST_F(ZVMusicPlayerTest, AStoredPictureThatIsNotWholeIsDeletedAndNotShown)
+{
+    // A header that any reader accepts, over data that a corrupt reply turned to noise.
+    QImage cover(64, 64, QImage::Format_RGB32);
+    cover.fill(Qt::darkCyan);
+    QBuffer jpeg;
+    ASSERT_TRUE(jpeg.open(QIODevice::WriteOnly) && cover.save(&jpeg, "JPEG"));
+    QByteArray bytes = jpeg.data();
+    for (qsizetype at = bytes.size() / 2; at < bytes.size(); ++at)
+        bytes[at] = char(~bytes[at] + at);
+    const QString stored = zv::pictureRequestFor(*song(100001)).path;
+    QFile file(stored);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(stored).path()) && file.open(QIODevice::WriteOnly) && file.write(bytes) > 0);
+    file.close();
+
+    queue().setListArrayWithArray({song(100001)});
+    player().playItemIndex(0, false);
+    EXPECT_TRUE(waitUntil([&] { return !QFileInfo::exists(stored); }));
+    EXPECT_TRUE(player().playSongPic().isEmpty());
 }
 
 TEST_F(ZVMusicPlayerTest, AnswersForASongThatWasLeftAreDropped)
