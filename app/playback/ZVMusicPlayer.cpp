@@ -346,11 +346,7 @@ void ZVMusicPlayer::requestPicAndLrc(const OnlineMediaItemInfo& song)
 
 void ZVMusicPlayer::onPicCallBack(const OnCompleteParam& answer)
 {
-    QString path = pathIn(answer);
-    // Otherwise the broken file would stand in for the picture for good.
-    if (!path.isEmpty() && !zv::isWholePictureFile(path))
-        QFile::remove(std::exchange(path, {}));
-    setPlaySongPic(path);
+    setPlaySongPic(zv::wholePictureFileOrNone(pathIn(answer)));
 }
 
 void ZVMusicPlayer::onLrcCallBack(const OnCompleteParam& answer)

@@ -5,8 +5,6 @@
 #include "platform/image/WholePicture.h"
 #include "sync/mirror/CPlaylistManager.h"
 
-#include <QFile>
-
 namespace {
 
 constexpr auto kPlaceholder = "playlist_default";
@@ -21,11 +19,8 @@ void showPlaylistCover(zv::RemotePicture& picture, const PlaylistInfo& list, con
         return picture.setUrl(firstSong ? url : QString(), kPlaceholder);
 
     const auto onPicCallBack = [&picture](const OnCompleteParam& answer) {
-        QString path = answer.error ? QString() : QString::fromUtf8(answer.data);
-        // Otherwise a broken file would stand in for the picture for good.
-        if (!path.isEmpty() && !zv::isWholePictureFile(path))
-            QFile::remove(std::exchange(path, {}));
-        picture.setFile(path, kPlaceholder);
+        const QString path = answer.error ? QString() : QString::fromUtf8(answer.data);
+        picture.setFile(zv::wholePictureFileOrNone(path), kPlaceholder);
     };
     OnlineDataSource::instance().requestPictureWithArtist(zv::pictureRequestFor(OnlineMediaItemInfo(firstSong)),
                                                           {&picture, requests.also(onPicCallBack)});

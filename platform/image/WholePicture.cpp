@@ -4,6 +4,7 @@
 #include "platform/image/JpegDecoder.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 
 namespace zv {
@@ -86,6 +87,14 @@ QImage wholePictureFile(const QString& path, QSize pixelSize, PictureFit fit)
 bool isWholePictureFile(const QString& path)
 {
     return !wholePictureFile(path, {1, 1}, PictureFit::Decoder).isNull();
+}
+
+QString wholePictureFileOrNone(const QString& path)
+{
+    if (path.isEmpty() || isWholePictureFile(path))
+        return path;
+    QFile::remove(path);
+    return {};
 }
 
 } // namespace zv

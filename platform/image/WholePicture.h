@@ -26,4 +26,8 @@ QImage wholePictureFile(const QString& path, QSize pixelSize = {}, PictureFit fi
 /// Whether the file holds a whole picture; a JPEG is decoded at an eighth of its size for it.
 bool isWholePictureFile(const QString& path);
 
+/// The path of a stored picture when the file is whole. A broken one is deleted, so that it is fetched again rather
+/// than standing in for the picture for good, and an empty path comes back; so it does for an empty path.
+QString wholePictureFileOrNone(const QString& path);
+
 } // namespace zv

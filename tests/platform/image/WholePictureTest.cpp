@@ -141,6 +141,13 @@ TEST(WholePicture, AFileIsReadAsItsBytes)
     ASSERT_TRUE(write(noisy(encoded("jpeg"))));
     EXPECT_FALSE(zv::isWholePictureFile(path));
     EXPECT_FALSE(zv::isWholePictureFile(path + ".missing"));
+
+    // A broken stored picture goes, so that it is fetched again; a whole one stays.
+    EXPECT_EQ(zv::wholePictureFileOrNone(path), QString());
+    EXPECT_FALSE(QFile::exists(path));
+    ASSERT_TRUE(write(encoded("png")));
+    EXPECT_EQ(zv::wholePictureFileOrNone(path), path);
+    EXPECT_TRUE(QFile::exists(path));
 }
 
 } // namespace
