@@ -1,11 +1,11 @@
 #include "app/library/ITunesLibrary.h"
 
 #include "platform/Files.h"
-#include "platform/PropertyList.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QUrl>
+#include <QXmlStreamReader>
 #include <QtEndian>
 
 #include <map>
@@ -53,6 +53,43 @@ OnlineMediaItemPtr songOf(const QVariantMap& track)
     return OnlineMediaItemInfo::onlineMediaItemWithMediaItem(song);
 }
 
+/// Calls `take(key)` for each pair of the dictionary whose start `xml` is at, with `xml` at the start of the value,
+/// which `take` reads or skips whole. What is no dictionary is an error of the reader.
+template <class Take>
+void forEachPair(QXmlStreamReader& xml, Take take)
+{
+    while (xml.readNextStartElement()) {
+        if (xml.name() != u"key")
+            return xml.raiseError("a dictionary holds keys and values");
+        const QString key = xml.readElementText();
+        if (!xml.readNextStartElement())
+            return xml.raiseError("a key without a value");
+        take(key);
+    }
+}
+
+/// The strings, integers and truths of the track whose value `xml` is at; what a song is not made of is skipped.
+QVariantMap trackAt(QXmlStreamReader& xml)
+{
+    QVariantMap track;
+    if (xml.name() != u"dict") {
+        xml.skipCurrentElement();
+        return track;
+    }
+    forEachPair(xml, [&](const QString& key) {
+        if (xml.name() == u"string")
+            track.insert(key, xml.readElementText());
+        else if (xml.name() == u"integer")
+            track.insert(key, xml.readElementText().trimmed().toLongLong());
+        else if (const bool truth = xml.name() == u"true"; truth || xml.name() == u"false") {
+            track.insert(key, truth);
+            xml.skipCurrentElement();
+        } else
+            xml.skipCurrentElement();
+    });
+    return track;
+}
+
 } // namespace
 
 QString ITunesLibrary::folder()
@@ -71,20 +108,35 @@ QString ITunesLibrary::filePath()
 
 ITunesLibrary ITunesLibrary::read()
 {
-    const QString path = filePath();
-    if (!QFileInfo::exists(path))
+    QFile file(filePath());
+    if (!file.exists())
         return {State::Missing};
-    const QVariantMap root = zv::plist::read(path).value_or(QVariant()).toMap();
-    if (!root.contains("Tracks"))
+    if (!file.open(QIODevice::ReadOnly))
         return {State::Unreadable};
 
-    const QVariantMap tracks = root["Tracks"].toMap();
+    QXmlStreamReader xml(&file);
+    std::map<QString, OnlineMediaItemPtr> byKey;
+    bool hasTracks = false;
+    if (xml.readNextStartElement() && xml.name() == u"plist" && xml.readNextStartElement() && xml.name() == u"dict") {
+        forEachPair(xml, [&](const QString& key) {
+            if (key != u"Tracks" || xml.name() != u"dict")
+                return xml.skipCurrentElement();
+            hasTracks = true;
+            forEachPair(xml, [&](const QString& number) { byKey.insert_or_assign(number, songOf(trackAt(xml))); });
+        });
+        if (xml.readNextStartElement())
+            xml.raiseError("a property list holds one value");
+    }
+    while (!xml.atEnd())
+        xml.readNext();
+    if (xml.hasError() || !hasTracks)
+        return {State::Unreadable};
+
     std::multimap<qint64, OnlineMediaItemPtr> byNumber;
-    for (const auto [number, track] : tracks.asKeyValueRange()) {
-        if (OnlineMediaItemPtr song = songOf(track.toMap()))
+    for (auto& [number, song] : byKey) {
+        if (song)
             byNumber.emplace(number.toLongLong(), std::move(song));
     }
-
     ITunesLibrary library{State::Read};
     for (const auto& [number, song] : byNumber)
         library.songs.append(song);
