@@ -17,6 +17,7 @@
 #include "comm/coding/UrlCoding.h"
 #include "comm/coding/XorScrambler.h"
 #include "comm/config/CIniFile.h"
+#include "comm/corehttp/CHttpTask.h"
 #include "comm/json/ZVCJSON.h"
 #include "comm/request/ReplyLimits.h"
 #include "comm/service/ZVConfigRequest.h"
@@ -31,6 +32,7 @@
 #include "sync/cloud/ZVPlaylistSync.h"
 #include "sync/sheets/ZVSongSheetInfo.h"
 #include "tests/support/Home.h"
+#include "tests/support/Inbox.h"
 #include "user/AccountProtocol.h"
 
 #include <QFile>
@@ -169,9 +171,13 @@ bool readIni(const QByteArray& bytes)
 
 bool readPropertyList(const QByteArray& bytes)
 {
-    fileOf(bytes, ITunesLibrary::filePath());
-    std::ignore = ITunesLibrary::read();
     return zv::plist::parse(bytes).has_value();
+}
+
+bool readMusicLibrary(const QByteArray& bytes)
+{
+    fileOf(bytes, ITunesLibrary::filePath());
+    return ITunesLibrary::read().state == ITunesLibrary::State::Read;
 }
 
 bool readSync(const QByteArray& bytes)
@@ -227,9 +233,59 @@ bool readSong(const QByteArray& bytes)
     return zv::decodesAsMp3(bytes) || zv::decodesAsFlac(bytes);
 }
 
-qint64 catalogueRequest()
+/// A library of this many songs, each with the fields that an exported library gives it, some of them not read.
+QByteArray crowdedLibrary(int songs)
 {
-    return ZVMusicLibraryRequest({}, {}).largestReply();
+    QByteArray tracks;
+    for (int song = 1; song <= songs; ++song) {
+        tracks +=
+            QString(
+                R"(<key>%1</key><dict><key>Track ID</key><integer>%1</integer><key>Name</key><string>晚风 %1</string>
+<key>Artist</key><string>林</string><key>Album</key><string>远</string><key>Kind</key><string>MPEG audio file</string>
+<key>Total Time</key><integer>245066</integer><key>Bit Rate</key><integer>256</integer>
+<key>Date Added</key><date>2012-03-04T05:06:07Z</date><key>Persistent ID</key><string>%2</string>
+<key>Location</key><string>file://localhost/Users/someone/Music/iTunes/iTunes%%20Media/Music/%1.mp3</string></dict>
+)")
+                .arg(song)
+                .arg(song, 16, 16, QChar(u'0'))
+                .toUtf8();
+    }
+    return R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>Tracks</key><dict>)" + tracks +
+           "</dict></dict></plist>";
+}
+
+/// Sends a request of the service's layer, which hands its limit to the transfer engine.
+bool refusedAsTooLong(const std::function<std::shared_ptr<ZVRequest>(ZVRequest::Completion)>& make)
+{
+    Inbox<OnCompleteParam> inbox;
+    make(inbox.callback())->sendRequest();
+    return inbox.next().errorCode() == zv::http::kTooLarge;
+}
+
+bool catalogueRefused()
+{
+    return refusedAsTooLong([](ZVRequest::Completion done) {
+        return std::make_shared<ZVMusicLibraryRequest>(std::move(done),
+                                                       MusicLibReqPara{.type = CatalogueKind::MusicLib, .count = 30});
+    });
+}
+
+/// Sends a synchronisation as the playlists do, on a task of the core library. The task tells its delegate only that
+/// it failed; the service answers whatever it is asked, so only the reply's length can have failed it.
+bool syncRefused()
+{
+    struct Ending final : zvsync::ZVHttpDelegate {
+        bool OnHttpData(CHttpTask&, const QByteArray&, qint64) override { return true; }
+        void OnHttpFail(CHttpTask&, const QString&) override { failed = true; }
+        void OnHttpComplete(CHttpTask&) override { completed = true; }
+        std::atomic<bool> failed = false;
+        std::atomic<bool> completed = false;
+    } ending;
+    const auto task = CHttpTask::Create(zvsync::syncRequest(zv::serviceAddress("playlists") + "pl.svc", "x"), &ending);
+    if (!task->StartAsync())
+        ADD_FAILURE() << "the task did not start";
+    task->Wait();
+    return ending.failed && !ending.completed;
 }
 
 } // namespace
@@ -244,8 +300,8 @@ const std::vector<Parser>& parsers()
          readFrames,
          zv::limits::kCataloguePage,
          [](int items) { return packed(crowdedPage(items)); },
-         catalogueRequest},
-        {"CatalogueXml", {kPage}, readPage, zv::limits::kCataloguePage, crowdedPage, catalogueRequest},
+         catalogueRefused},
+        {"CatalogueXml", {kPage}, readPage, zv::limits::kCataloguePage, crowdedPage, catalogueRefused},
         {"Json",
          {kSearch, kRadio, kDaily},
          readJson,
@@ -254,7 +310,12 @@ const std::vector<Parser>& parsers()
              return crowded(R"({"HIT":"1","abslist":[)", R"({"MUSICRID":"MUSIC_12","SONGNAME":"晚风"},)",
                             R"({}],"list":[{"pic":"p"}]})", items);
          },
-         [] { return SearchRequestClient({}, {}).largestReply(); }},
+         [] {
+             return refusedAsTooLong([](ZVRequest::Completion done) {
+                 return std::make_shared<SearchRequestClient>(
+                     std::move(done), SearchReqPara{.keyword = "晚风", .srhItemType = OnlineItemType::Music});
+             });
+         }},
         {"AccountAndPay",
          {kSignIn, kPay, DesEncryptToBase64(GetSessionId(), kSignIn).value()},
          readAccountReply,
@@ -262,30 +323,49 @@ const std::vector<Parser>& parsers()
          [](int items) {
              return crowded(R"({"errorcode":0,"songs":[)", R"({"id":1,"pay":524288,"fpay":1},)", "{}]}", items);
          },
-         [] { return LoginRequest(LoginMethod::Account, {}, {}).largestReply(); }},
+         [] {
+             return refusedAsTooLong([](ZVRequest::Completion done) {
+                 return std::make_shared<LoginRequest>(LoginMethod::Account, LoginRequest::Parameters(),
+                                                       std::move(done));
+             });
+         }},
         {"Lyrics",
          {kWordLyric, "[00:01.5]one two three four five six\n[01:02]二\n"},
          readEncipheredLyric,
          zv::limits::kLyric,
          [](int items) { return crowded("[ti:晚风]\n", "[00:01.00]<0,500>路灯 <500,900>把\n", {}, items); },
-         [] { return ZVLyricRequestClient({}, {}).largestReply(); }},
+         [] {
+             return refusedAsTooLong([](ZVRequest::Completion done) {
+                 return std::make_shared<ZVLyricRequestClient>(
+                     std::move(done), LrcOrPicLoadReq{.title = "晚风", .path = Home::current().path("晚风.lrcx")});
+             });
+         }},
         {"Ini",
          {"[update]\nversion=0x1F\r\nforce=yes\n\n[appconfig]\ntimer=300\n"},
          readIni,
          zv::limits::kConfiguration,
          [](int items) { return crowded({}, "[a]\ntimer=300\n", {}, items); },
-         [] { return ZVConfigRequest(ZVRequest::Completion()).largestReply(); }},
+         [] {
+             return refusedAsTooLong(
+                 [](ZVRequest::Completion done) { return std::make_shared<ZVConfigRequest>(std::move(done)); });
+         }},
         {"PropertyLists",
          {kLibrary},
          readPropertyList,
-         zv::limits::kConfiguration,
+         0,
          [](int items) {
              return crowded("<plist><array>", "<dict><key>a</key><integer>1</integer></dict>", "</array></plist>",
                             items);
          },
          {},
-         "they are the user's music library, a file on this machine, or the service's configuration, whose request "
-         "is the Ini kind's"},
+         "they are the program's own files, written from replies whose requests are the other kinds'"},
+        {"MusicLibrary",
+         {kLibrary},
+         readMusicLibrary,
+         0,
+         crowdedLibrary,
+         {},
+         "it is the listener's own file on this machine"},
         {"SyncReplies",
          {kSync, deflated(kSync)},
          readSync,
@@ -293,7 +373,7 @@ const std::vector<Parser>& parsers()
          [](int items) {
              return crowded("result=ok\r\n\r\n", "name=晨跑\r\npid=9\r\nver=2\r\ntype=GENERAL\r\n\r\n", {}, items);
          },
-         [] { return zvsync::syncRequest({}, {})->LargestReply(); }},
+         syncRefused},
         {"Gb18030",
          {"a\xCD\xED\xB7\xE7\x81\x30\x81\x30\x95\x32\x82\x36%CD%ED+&amp;<br>"},
          readText,

@@ -1,5 +1,5 @@
-#include "platform/http/Fetch.h"
 #include "tests/robustness/Parsers.h"
+#include "tests/support/Home.h"
 #include "tests/support/LocalServer.h"
 
 #include <QFile>
@@ -85,20 +85,18 @@ class SizeTest : public testing::TestWithParam<test::Parser> {};
 TEST_P(SizeTest, ARequestLetsInAReplyAsLongAsItsReaderTakesAndRefusesALongerOneAsItArrives)
 {
     const test::Parser& parser = GetParam();
-    if (!parser.requested)
+    if (!parser.refusedAsTooLong)
         GTEST_SKIP() << parser.unrequested;
     ASSERT_GT(parser.largest, 0);
-    const qint64 limit = parser.requested();
 
-    // One byte more is refused by the transport before the reply is whole, not by a reader once it has it all.
+    // The program's own request, on its own way to the transport, so that a limit lost on that way shows: the
+    // transport's own limit would refuse the reply that fits, and none would let in the longer one.
     for (const qint64 length : {parser.largest, parser.largest + 1}) {
         SCOPED_TRACE(length);
-        const bool tooLong = length > parser.largest;
         const test::LocalServer server(QByteArray(length, 'x'));
-        const auto reply = zv::http::fetchAndWait({.url = server.url(), .largestBody = limit});
-        EXPECT_EQ(reply.error ? reply.error->code : 0, tooLong ? zv::http::kTooLarge : 0)
-            << "the request lets in " << limit << " bytes";
-        EXPECT_EQ(reply.body.size(), tooLong ? 0 : length);
+        test::useService(server.url());
+        EXPECT_EQ(parser.refusedAsTooLong(), length > parser.largest)
+            << "whether a reply of " << length << " bytes was refused as too long";
     }
 }
 
@@ -112,7 +110,9 @@ TEST_P(SizeTest, ACrowdedReplyIsReadInBoundedMemory)
     const int items =
         parser.largest == 0 ? kCrowd : static_cast<int>(std::min<qint64>(kCrowd, parser.largest / itemSize - 1));
     const QByteArray body = parser.crowd(items);
-    ASSERT_LE(body.size(), parser.largest == 0 ? body.size() : parser.largest) << items << " items";
+    if (parser.largest > 0) {
+        ASSERT_LE(body.size(), parser.largest) << items << " items";
+    }
 
     const qint64 before = resetPeak();
     std::ignore = parser.read(body);

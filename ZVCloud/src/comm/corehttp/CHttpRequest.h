@@ -16,7 +16,6 @@ public:
     void SetUploadFile(const QString& path) { request_.uploadFile = path; }
     /// A longer reply fails before more of it arrives.
     void SetLargestReply(qint64 bytes) { request_.largestBody = bytes; }
-    [[nodiscard]] qint64 LargestReply() const { return request_.largestBody; }
 
 private:
     friend class CHttpTask;
