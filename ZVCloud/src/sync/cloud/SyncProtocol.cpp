@@ -14,7 +14,6 @@ namespace {
 
 constexpr QStringView kLineEnd = u"\r\n";
 constexpr QStringView kBlockEnd = u"\r\n\r\n";
-constexpr qsizetype kLongestText = (1 << 27) - 1;
 
 template <class Value>
 using Word = std::pair<QStringView, Value>;
@@ -207,14 +206,14 @@ SyncCode convertSyncResultDataToUtf8String(const QByteArray& data, bool compress
     }
 
     for (qsizetype room = 4 * data.size();; room *= 2) {
-        text = QByteArray(std::min(room, kLongestText), Qt::Uninitialized);
+        text = QByteArray(std::min(room, zv::limits::kSyncText), Qt::Uninitialized);
         auto size = uLongf(text.size());
         const int result = uncompress(reinterpret_cast<Bytef*>(text.data()), &size,
                                       reinterpret_cast<const Bytef*>(data.data()), uLong(data.size()));
         text.truncate(result == Z_OK ? qsizetype(size) : 0);
         if (result == Z_OK)
             return SyncCode::Success;
-        if (result != Z_BUF_ERROR || room >= kLongestText)
+        if (result != Z_BUF_ERROR || room >= zv::limits::kSyncText)
             return result == Z_DATA_ERROR ? SyncCode::Damaged : SyncCode::CannotUnpack;
     }
 }

@@ -54,7 +54,8 @@ struct SyncReply {
 /// The list's line with its CR LF, or an empty text when it has nothing to say.
 [[nodiscard]] QString syncLine(const CPlayListInfo& list, std::span<const qint64> ids);
 
-/// Inflates a reply, if it is compressed, into `text`. One longer than `zv::limits::kSyncReply` is refused.
+/// Inflates a reply, if it is compressed, into `text`. One longer than `zv::limits::kSyncReply`, or whose text would be
+/// longer than `zv::limits::kSyncText`, is refused.
 [[nodiscard]] SyncCode convertSyncResultDataToUtf8String(const QByteArray& data, bool compressed, QByteArray& text);
 
 [[nodiscard]] SyncReply readSyncReply(const QByteArray& data, bool compressed);
