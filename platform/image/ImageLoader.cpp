@@ -1,14 +1,13 @@
 #include "platform/image/ImageLoader.h"
 
 #include "platform/http/Fetch.h"
+#include "platform/image/LargestPicture.h"
 #include "platform/image/WholePicture.h"
 
 namespace zv {
 namespace {
 
 constexpr int kMostTransfers = 6;
-/// A cover, banner or portrait of a few thousand pixels a side; the bytes are held until they are decoded.
-constexpr qint64 kLargestPicture = qint64(8) << 20;
 constexpr int kDownloadsBetweenTrims = 200;
 
 QString memoryKey(const QString& address, QSize pixelSize)

@@ -2,12 +2,21 @@
 
 #include "catalogue/pictures/PictureQuery.h"
 #include "comm/network/ZVHttpsHelper.h"
+#include "comm/request/ReplyLimits.h"
 #include "comm/service/ZVLogRequest.h"
 
 namespace {
 
 /// All that is needed here is a GET of a ready address.
 using NetSourceRequestClient = ZVLogRequest;
+
+/// A picture's bytes, which may be as long as those of any picture.
+class PictureRequestClient : public ZVLogRequest {
+public:
+    using ZVLogRequest::ZVLogRequest;
+
+    qint64 largestReply() const override { return zv::limits::kPicture; }
+};
 
 } // namespace
 
@@ -24,5 +33,5 @@ void ArtistBigPictureHttpRequest::startInfoRequest(const ArtistBigPictureDownloa
 void ArtistBigPictureHttpRequest::startPictureRequest(const QString& url, Completion completion)
 {
     const QString address = ZVHttpsHelper::zvHttpsImageUrlStringFromUrlString(url, false);
-    std::make_shared<NetSourceRequestClient>(std::move(completion), address)->sendRequest();
+    std::make_shared<PictureRequestClient>(std::move(completion), address)->sendRequest();
 }

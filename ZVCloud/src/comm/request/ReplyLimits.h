@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/image/LargestPicture.h"
+
 #include <QtGlobal>
 
 /// The largest reply of each kind that is read. A reply is kept whole in memory and then parsed, so a service that is
@@ -19,8 +21,8 @@ constexpr qint64 kBannerList = qint64(256) << 10;
 /// one that brings a text that fits is shorter than the text, unless that were random bytes, which no lyric is. The
 /// word-timed lyric of a long song, its words' times included, is some 10 KB of text, a tenth of the limit.
 constexpr qint64 kLyric = 100'000;
-/// A cover, banner or artist picture of a few thousand pixels a side.
-constexpr qint64 kPicture = qint64(8) << 20;
+/// A cover, banner or artist picture of a few thousand pixels a side: the one limit of the image loader too.
+constexpr qint64 kPicture = zv::kLargestPicture;
 /// A play address or a song's details: a few lines.
 constexpr qint64 kSongDetails = qint64(64) << 10;
 /// The service's configuration: an INI file or a property list of a few sections.

@@ -1,10 +1,15 @@
 #include "catalogue/pictures/ArtistBIgPictureSource.h"
 
+#include "comm/request/ReplyLimits.h"
+#include "platform/Files.h"
+#include "platform/http/Message.h"
 #include "tests/ZVCloud/src/catalogue/CatalogueFixture.h"
 #include "tests/support/ManualClock.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QJsonDocument>
+#include <QRandomGenerator>
 
 namespace {
 
@@ -12,6 +17,14 @@ using Code = ArtistBIgPictureParam::Code;
 using Result = ArtistBIgPictureSource::Result;
 using test::Fault;
 using test::landmark::kFirstSong;
+
+QByteArray pngOf(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    EXPECT_TRUE(image.save(&buffer, "PNG"));
+    return bytes;
+}
 
 class BigPictures : public test::CatalogueFixture {
 protected:
@@ -96,6 +109,23 @@ TEST_F(BigPictures, AFailedPictureIsReportedAndStillListed)
     ASSERT_EQ(files.size(), 5);
     EXPECT_EQ(std::ranges::count_if(files, [](const QString& file) { return QFile::exists(file); }), 4);
     EXPECT_EQ(service.requests("shot/").size(), 5);
+}
+
+TEST_F(BigPictures, MayBeLargerThanMostReplies)
+{
+    QImage noise(720, 720, QImage::Format_RGB32);
+    QRandomGenerator random(1);
+    for (int y = 0; y < noise.height(); ++y)
+        random.fillRange(reinterpret_cast<quint32*>(noise.scanLine(y)), noise.width());
+    const QByteArray large = pngOf(noise);
+    ASSERT_GT(large.size(), zv::http::kLargestBodyByDefault);
+    ASSERT_LT(large.size(), zv::limits::kPicture);
+
+    answerWith("img/backdrop/", large);
+    request(kFirstSong);
+    ASSERT_EQ(awaitAnswers(1), QList{Code::Ready});
+    for (const QString& file : answers[0].files)
+        EXPECT_TRUE(zv::readFile(file) == large) << file.toStdString();
 }
 
 TEST_F(BigPictures, WithoutAnyPictureNothingIsReady)
