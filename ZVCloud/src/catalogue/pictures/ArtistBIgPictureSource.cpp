@@ -135,7 +135,7 @@ void ArtistBIgPictureSource::fetchNextPicture()
 void ArtistBIgPictureSource::onPictureComplete(const OnCompleteParam& reply)
 {
     const QString path = ArtistBigPictureManager::filePathMake(artistPictureInfo_.pictures[urlIndex_].fileName);
-    // Writing waits for the disk, which the main thread must not.
+    // The picture is decoded to tell whether it is whole, then written: work that the main thread must not wait for.
     zv::runInBackground(
         this, [picture = reply.data, path] { return ArtistBigPictureManager::savePicture(picture, path); },
         [this, reply, path](bool saved) {

@@ -4,6 +4,7 @@
 #include "comm/time/TimeText.h"
 #include "dbmgr/ZVDBService/ZVDaoSongBigPictureService.h"
 #include "platform/Files.h"
+#include "platform/image/WholePicture.h"
 
 QString ArtistBigPictureManager::filePathMake(const QString& fileName)
 {
@@ -12,7 +13,10 @@ QString ArtistBigPictureManager::filePathMake(const QString& fileName)
 
 bool ArtistBigPictureManager::savePicture(const QByteArray& picture, const QString& path)
 {
-    return !picture.isEmpty() && zv::writeFileAtomically(path, picture);
+    // A stored file counts as the picture until the list is a week old, so one cut short or damaged on its way would
+    // stand in for it all that time. A JPEG is decoded at an eighth of its size to tell.
+    return !zv::wholePicture(picture, {1, 1}, zv::PictureFit::Decoder).isNull() &&
+           zv::writeFileAtomically(path, picture);
 }
 
 BigPicAristEntity ArtistBigPictureManager::loadInfo(qint64 songId, const QString& artist)

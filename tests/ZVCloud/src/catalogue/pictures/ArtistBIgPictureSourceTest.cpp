@@ -3,6 +3,7 @@
 #include "comm/request/ReplyLimits.h"
 #include "platform/Files.h"
 #include "platform/http/Message.h"
+#include "platform/image/WholePicture.h"
 #include "tests/ZVCloud/src/catalogue/CatalogueFixture.h"
 #include "tests/support/ManualClock.h"
 
@@ -24,6 +25,12 @@ QByteArray pngOf(const QImage& image)
     QBuffer buffer(&bytes);
     EXPECT_TRUE(image.save(&buffer, "PNG"));
     return bytes;
+}
+
+/// How many of the files hold a whole picture.
+qsizetype wholeFiles(const QStringList& files)
+{
+    return std::ranges::count_if(files, zv::isWholePictureFile);
 }
 
 class BigPictures : public test::CatalogueFixture {
@@ -102,13 +109,32 @@ TEST_F(BigPictures, OnlyTheNewestRequestWaitsAndItStartsAfterAFailure)
 TEST_F(BigPictures, AFailedPictureIsReportedAndStillListed)
 {
     listPictures(7);
-    service.addFault({.match = "shot/", .kind = Fault::Kind::Reply, .times = 4, .body = "picture"});
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    service.addFault({.match = "shot/", .kind = Fault::Kind::Reply, .times = 4, .body = pngOf(picture)});
     request(kFirstSong);
     ASSERT_EQ(awaitAnswers(2), (QList{Code::PictureFailed, Code::Ready}));
     const QStringList files = answers[1].files;
     ASSERT_EQ(files.size(), 5);
     EXPECT_EQ(std::ranges::count_if(files, [](const QString& file) { return QFile::exists(file); }), 4);
     EXPECT_EQ(service.requests("shot/").size(), 5);
+}
+
+TEST_F(BigPictures, ACorruptPictureIsNotStoredAndIsFetchedAgain)
+{
+    service.addFault({.match = "img/backdrop/", .kind = Fault::Kind::Corrupt, .times = 1});
+    request(kFirstSong);
+    ASSERT_EQ(awaitAnswers(2), (QList{Code::PictureFailed, Code::Ready}));
+    const QStringList files = answers[1].files;
+    ASSERT_GT(files.size(), 1);
+    EXPECT_EQ(std::ranges::count_if(files, [](const QString& file) { return QFile::exists(file); }), files.size() - 1);
+    EXPECT_EQ(wholeFiles(files), files.size() - 1);
+
+    request(kFirstSong);
+    ASSERT_EQ(awaitAnswers(1), QList{Code::Ready});
+    EXPECT_EQ(service.requests("big_pic").size(), 2);
+    EXPECT_EQ(service.requests("img/backdrop/").size(), 2 * files.size());
+    EXPECT_EQ(wholeFiles(answers[0].files), files.size());
 }
 
 TEST_F(BigPictures, MayBeLargerThanMostReplies)
