@@ -25,11 +25,14 @@ void ZVPlayerWindow::setFullScreenPage(QWidget* page)
     if (const QPointer<QWidget> previous = std::exchange(fullScreenPage_, page))
         previous->setParent(nullptr);
     windowContentView_->setVisible(!page);
+    // The widget keeps its one size and only the native window's largest size is lifted, since a resize from here in
+    // full screen would be sent with the full screen's corner once the window has a place of its own (`keepPlace`).
+    create();
     if (page) {
-        if (!isFullScreen() && windowHandle())
+        if (!isFullScreen())
             normalPlace_ = windowHandle()->position();
         // A window manager does not let a window of one size fill the screen.
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        windowHandle()->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
         page->setParent(this);
         page->setGeometry(rect());
         page->show();
@@ -37,10 +40,15 @@ void ZVPlayerWindow::setFullScreenPage(QWidget* page)
     } else {
         // Fixed again before the window leaves full screen: a window manager that frames the restored window for the
         // sizes it allows then would otherwise give it the frame of a resizable window.
-        setFixedSize(kNormalSize);
-        // The new size goes with the full screen's corner once the window has a place of its own (`keepPlace`).
-        if (const std::optional<QPoint> place = std::exchange(normalPlace_, std::nullopt))
-            windowHandle()->setPosition(*place);
+        windowHandle()->setMaximumSize(kNormalSize);
+        // The window manager puts a shown window back where it was to the device pixel, which a place in Qt's units
+        // cannot always name at 200 %. Only a window that was closed in full screen is put back from here.
+        const std::optional<QPoint> place = std::exchange(normalPlace_, std::nullopt);
+        if (!isVisible()) {
+            resize(kNormalSize);
+            if (place)
+                windowHandle()->setPosition(*place);
+        }
         setWindowState(windowState() & ~Qt::WindowFullScreen);
     }
 }

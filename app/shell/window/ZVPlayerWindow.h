@@ -42,6 +42,6 @@ private:
     QWidget* const windowContentView_;
     QPointer<QWidget> fullScreenPage_;
     bool hasPainted_ = false;
-    /// Where the window was when it went to full screen.
+    /// Where the window was when it went to full screen, for a window that is closed there.
     std::optional<QPoint> normalPlace_;
 };
