@@ -33,6 +33,8 @@ constexpr QPoint kLowestQuality{660, 497};
 
 class MainRoadTest : public testing::Test {
 protected:
+    explicit MainRoadTest(int scale = 1) : desktop{{.display = true, .bus = true, .sound = true, .scale = scale}} {}
+
     bool wasAskedFor(const QString& request) const { return !service.requests(request).isEmpty(); }
 
     bool clickUntil(QPoint point, const std::function<bool()>& effect, int times = 1) const
@@ -65,7 +67,7 @@ protected:
     static double length() { return Listener::nowPlaying("mpris:length").toDouble() / 1e6; }
 
     test::DevService service;
-    const test::Desktop desktop{{.display = true, .bus = true, .sound = true}};
+    const test::Desktop desktop;
     test::Speakers speakers;
     Listener listener;
 };
@@ -104,24 +106,47 @@ TEST_F(MainRoadTest, AfterFullScreenTheWindowHasItsOwnFrameAgain)
     EXPECT_TRUE(listener.quitFromTheKeyboard());
 }
 
-TEST_F(MainRoadTest, TheWindowComesBackFromTheMiniWindowAndFullScreenWhereItWasLeft)
+/// At 100 % and at 200 %, where one of the client's pixels is two of the screen's.
+class AtEachScaleTest : public MainRoadTest, public testing::WithParamInterface<int> {
+protected:
+    AtEachScaleTest() : MainRoadTest(GetParam()) {}
+
+    bool isBackAt(QPoint place) const
+    {
+        return waitUntil([&] { return listener.windowPlace() == place; }, 3s);
+    }
+
+    std::string cameBack() const
+    {
+        const QPoint place = listener.windowPlace();
+        return QString("it came back at %1, %2").arg(place.x()).arg(place.y()).toStdString();
+    }
+};
+
+TEST_P(AtEachScaleTest, TheWindowComesBackFromTheMiniWindowAndFullScreenWhereItWasLeft)
 {
     listener.start();
-    const QPoint place = listener.windowPlace() + QPoint(-120, 90);
-    listener.moveWindow(place);
-    ASSERT_TRUE(waitUntil([&] { return listener.windowPlace() == place; }));
+    // Where the window manager put it, before the window has a place of its own.
+    const QPoint placed = listener.windowPlace();
+    ASSERT_NO_FATAL_FAILURE(goThroughFullScreen());
+    EXPECT_TRUE(isBackAt(placed)) << "it was at " << placed.x() << ", " << placed.y() << "; " << cameBack();
 
+    // An odd place, which no place in the client's pixels names at 200 %.
+    constexpr QPoint kPlace{301, 151};
+    listener.moveWindow(kPlace);
+    ASSERT_TRUE(isBackAt(kPlace));
     ASSERT_TRUE(Listener::tryUntil([&] { listener.press("ctrl+m"); }, [&] { return !listener.hasTheKeyboard(); }));
     ASSERT_TRUE(Listener::tryUntil([&] { listener.press("ctrl+m"); }, [&] { return listener.hasTheKeyboard(); }));
-    EXPECT_TRUE(waitUntil([&] { return listener.windowPlace() == place; }, 3s))
-        << "it came back at " << listener.windowPlace().x() << ", " << listener.windowPlace().y();
+    EXPECT_TRUE(isBackAt(kPlace)) << cameBack();
 
     // A window with a place of its own keeps it in and out of full screen too.
     ASSERT_NO_FATAL_FAILURE(goThroughFullScreen());
-    EXPECT_TRUE(waitUntil([&] { return listener.windowPlace() == place; }, 3s))
-        << "it came back at " << listener.windowPlace().x() << ", " << listener.windowPlace().y();
+    EXPECT_TRUE(isBackAt(kPlace)) << cameBack();
     EXPECT_TRUE(listener.quitFromTheKeyboard());
 }
+
+INSTANTIATE_TEST_SUITE_P(, AtEachScaleTest, testing::Values(1, 2),
+                         [](const auto& scale) { return QString("At%1").arg(scale.param * 100).toStdString(); });
 
 TEST_F(MainRoadTest, ASearchFindsASongAndBackReturnsToTheList)
 {

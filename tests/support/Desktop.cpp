@@ -34,7 +34,7 @@ Desktop::Desktop(Parts parts)
     if (parts.bus || parts.keyring)
         startBus();
     if (parts.display)
-        startDisplay();
+        startDisplay(parts.scale);
     if (parts.sound)
         startSound();
     if (parts.keyring)
@@ -54,11 +54,13 @@ Process& Desktop::start(const QString& program, const QStringList& arguments)
     return *servers_.emplace_back(std::make_unique<Process>(program, arguments, true));
 }
 
-void Desktop::startDisplay()
+void Desktop::startDisplay(int scale)
 {
-    Process& server = start("Xvfb", {"-displayfd", "1", "-screen", "0", "1440x900x24", "-nolisten", "tcp", "-noreset"});
+    const QString screen = QString("%1x%2x24").arg(1440 * scale).arg(900 * scale);
+    Process& server = start("Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
     qputenv("DISPLAY", ':' + server.awaitLine());
     qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
     start("openbox", {});
     awaitOutput("window id", "xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
 }

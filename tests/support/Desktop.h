@@ -24,6 +24,8 @@ public:
         bool bus = false;
         bool sound = false;   ///< what is played can be recorded from "speakers.monitor"
         bool keyring = false; ///< unlocked; implies the bus
+        /// How many of the screen's pixels the started programs take for one of theirs, on a screen as much larger.
+        int scale = 1;
     };
 
     explicit Desktop(Parts parts);
@@ -34,7 +36,7 @@ public:
 
 private:
     Process& start(const QString& program, const QStringList& arguments);
-    void startDisplay();
+    void startDisplay(int scale);
     void startBus();
     void startSound();
     void startKeyring();
