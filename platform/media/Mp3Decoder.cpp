@@ -150,23 +150,31 @@ QString Mp3Decoder::error() const
     return QString::fromUtf8(mpg123_strerror(handle_));
 }
 
-bool decodesAsMp3(const QByteArray& song)
+std::optional<bool> decodesAsMp3(const QByteArray& song, int steps)
 {
     if (Mp3Decoder::recognise(song.left(kLargestTag + 4096), true) != Mp3Decoder::Kinship::Mp3)
         return false;
     Mp3Decoder decoder(true);
     decoder.setSize(song.size());
     std::vector<float> pcm;
+    std::optional<Mp3Decoder::Format> format;
     bool sounded = false;
     constexpr qint64 kBite = 4096;
     qint64 fed = 0;
-    for (int steps = 0; steps < 1'000'000; ++steps) {
+    for (; steps > 0; --steps) {
         switch (decoder.decode(pcm)) {
         case Mp3Decoder::Result::Sound:
             sounded = true;
             break;
         case Mp3Decoder::Result::NewFormat:
-            // A seek into the middle, as the listener would make one.
+            if (format) {
+                // The player gives up on a song whose sound changes its kind; one that does not is read on.
+                if (!format->soundsAlike(decoder.format()))
+                    return sounded;
+                break;
+            }
+            format = decoder.format();
+            // One seek into the middle, as the listener would make one.
             if (const qint64 offset = decoder.seek(decoder.length() / 2); offset >= 0 && offset <= song.size())
                 fed = offset;
             break;
@@ -181,7 +189,7 @@ bool decodesAsMp3(const QByteArray& song)
             return sounded;
         }
     }
-    return sounded;
+    return std::nullopt;
 }
 
 } // namespace zv

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct mpg123_handle_struct;
@@ -21,6 +22,12 @@ public:
         int rate = 0;
         int channels = 0;
         qint64 bitRate = 0; ///< Of the first frame, in bits per second.
+
+        /// Whether sound of `other` can follow sound of this format in one stream.
+        [[nodiscard]] bool soundsAlike(const Format& other) const
+        {
+            return rate == other.rate && channels == other.channels;
+        }
     };
 
     /// Whether `head`, the beginning of a song, is an MP3: a tag, then two frames back to back. `isWhole` says that no
@@ -49,7 +56,8 @@ private:
     mpg123_handle_struct* handle_ = nullptr;
 };
 
-/// Decodes a whole song held in memory, as a stream of it would be; true when sound came of it.
-bool decodesAsMp3(const QByteArray& song);
+/// Decodes a whole song held in memory, as a stream of it would be, seeking once: true when sound came of it, nothing
+/// when it was still being read after `steps` decodes and feeds.
+std::optional<bool> decodesAsMp3(const QByteArray& song, int steps = 1'000'000);
 
 } // namespace zv

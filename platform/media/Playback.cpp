@@ -224,7 +224,7 @@ private:
     {
         const Mp3Decoder::Format format = flac_ ? flac_->format() : mp3_->format();
         if (format_) {
-            if (format_->rate == format.rate && format_->channels == format.channels)
+            if (format_->soundsAlike(format))
                 return true;
             report({Kind::Failed, kUnknownFormat, QStringLiteral("the song changes its kind of sound")});
             return false;

@@ -1,4 +1,5 @@
 #include "platform/Files.h"
+#include "platform/media/Mp3Decoder.h"
 #include "tests/robustness/Parsers.h"
 
 #include <QDir>
@@ -6,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+
+#include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -45,6 +49,29 @@ TEST_P(FuzzTest, ReadsItsSamplesAndSurvivesItsCorpus)
         std::ignore = parser.read(*bytes);
     }
     std::cout << parser.name << ": " << inputs.size() << " inputs\n";
+}
+
+// The song reader seeks into the middle once, as a listener would, and gives up where the sound changes its rate, as
+// the player does. Past a change of rate the decoder announces the new rate after every seek, so that a reader seeking
+// at each announcement would never get on.
+TEST(SongReaderTest, SeeksOnceAndStopsWhereTheRateChanges)
+{
+    const test::Parser& songs = *std::ranges::find(test::parsers(), std::string_view("Songs"), &test::Parser::name);
+    // The tone's frames are of MPEG 2.5 at 8 kHz and 8 kbit/s; those of MPEG 2 at 16 kHz and 16 kbit/s are as long.
+    const QByteArray header("\xFF\xE3\x18", 3);
+    for (const QByteArray& tone : {songs.samples[0], songs.samples[1]}) {
+        QByteArray changing = tone;
+        qsizetype third = changing.indexOf(header);
+        for (int frame = 0; frame < 2; ++frame)
+            third = changing.indexOf(header, third + 1);
+        ASSERT_GT(third, 0);
+        for (qsizetype at = third; at >= 0; at = changing.indexOf(header, at + 1))
+            changing.replace(at, header.size(), "\xFF\xF3\x28");
+
+        EXPECT_EQ(zv::decodesAsMp3(tone, 100), true);
+        // The seek lands on the first frame at the new rate, before any sound.
+        EXPECT_EQ(zv::decodesAsMp3(changing, 100), false) << "nothing: still reading after 100 steps";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, FuzzTest, testing::ValuesIn(test::parsers()),

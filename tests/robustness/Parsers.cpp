@@ -230,7 +230,7 @@ const QByteArray kLosslessTone = QByteArray::fromHex(
 
 bool readSong(const QByteArray& bytes)
 {
-    return zv::decodesAsMp3(bytes) || zv::decodesAsFlac(bytes);
+    return zv::decodesAsMp3(bytes).value_or(false) || zv::decodesAsFlac(bytes);
 }
 
 /// A library of this many songs, each with the fields that an exported library gives it, some of them not read.
