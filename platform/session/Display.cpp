@@ -30,16 +30,28 @@ bool choosesOnTheCommandLine(int argc, char** argv)
     });
 }
 
-/// The platforms that Qt tries in turn, without their options: those named, or X11 and Wayland.
-std::vector<std::string_view> platformsToTry()
+std::string lowercase(std::string_view text)
+{
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    return lower;
+}
+
+/// The platforms that Qt tries in turn, without their options and in lower case, as Qt compares them; Qt skips the
+/// empty entries of a list. Without a list, Qt tries Wayland first in a Wayland session, then X11 in any case.
+std::vector<std::string> platformsToTry()
 {
     const std::string_view named = environment("QT_QPA_PLATFORM");
-    if (named.empty())
-        return {"xcb", "wayland"};
-    std::vector<std::string_view> platforms;
+    if (named.empty()) {
+        if (std::getenv("WAYLAND_DISPLAY") || environment("XDG_SESSION_TYPE") == "wayland")
+            return {"wayland", "xcb"};
+        return {"xcb"};
+    }
+    std::vector<std::string> platforms;
     for (const auto entry : std::views::split(named, ';')) {
         const std::string_view platform(entry.begin(), entry.end());
-        platforms.push_back(platform.substr(0, platform.find(':')));
+        if (!platform.empty())
+            platforms.push_back(lowercase(platform.substr(0, platform.find(':'))));
     }
     return platforms;
 }
@@ -95,19 +107,21 @@ void preferX11()
 
 std::optional<std::string> missingDisplay(int argc, char** argv)
 {
-    const std::vector<std::string_view> platforms = platformsToTry();
-    // Any other platform, such as offscreen or a frame buffer, starts without a display, and Qt goes on to it.
-    if (choosesOnTheCommandLine(argc, argv) || !std::ranges::all_of(platforms, [](std::string_view platform) {
-            return isX11(platform) || isWayland(platform);
-        }))
+    const std::vector<std::string> platforms = platformsToTry();
+    // Any other platform, such as offscreen or a frame buffer, starts without a display, and Qt goes on to it; a list
+    // that names none is Qt's to refuse.
+    if (choosesOnTheCommandLine(argc, argv) || platforms.empty() ||
+        !std::ranges::all_of(platforms,
+                             [](std::string_view platform) { return isX11(platform) || isWayland(platform); }))
         return {};
 
     std::vector<std::string> unset;
     std::vector<std::string> unopened;
-    // Whether the display that a variable names opens; without a name, the fallback is tried if there is one.
+    // Whether the display that a variable names opens; where it is not set, the fallback is tried if there is one.
     const auto opens = [&](const char* variable, const char* fallback, bool (*open)(const std::string&)) {
-        const std::string display(environment(variable));
-        if (display.empty() ? fallback && open(fallback) : open(display))
+        const char* named = std::getenv(variable);
+        const std::string display = named ? named : "";
+        if (display.empty() ? !named && fallback && open(fallback) : open(display))
             return true;
         if (display.empty())
             unset.emplace_back(variable);
@@ -118,8 +132,13 @@ std::optional<std::string> missingDisplay(int argc, char** argv)
     if (std::ranges::any_of(platforms, isX11) && opens("DISPLAY", nullptr, canOpenX11))
         return {};
     // Without a name, the Wayland client library looks for the first display.
-    if (std::ranges::any_of(platforms, isWayland) && opens("WAYLAND_DISPLAY", "wayland-0", canOpenWayland))
-        return {};
+    if (std::ranges::any_of(platforms, isWayland)) {
+        if (opens("WAYLAND_DISPLAY", "wayland-0", canOpenWayland))
+            return {};
+    } else if (environment("QT_QPA_PLATFORM").empty()) {
+        // Qt's own choice leaves Wayland out where nothing says that the session is one.
+        unset.emplace_back("WAYLAND_DISPLAY");
+    }
 
     std::string found;
     if (!unopened.empty())

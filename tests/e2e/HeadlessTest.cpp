@@ -201,6 +201,9 @@ TEST(Headless, TheClientSaysWhatDisplayItLookedForAndLeavesWithStatus1)
         {{"DISPLAY=" + display, "WAYLAND_DISPLAY=wayland-nowhere"},
          "DISPLAY=" + display + " and WAYLAND_DISPLAY=wayland-nowhere could not be opened"},
         {{"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display}, "DISPLAY=" + display + " could not be opened"},
+        // Qt skips empty entries and compares names in lower case.
+        {{"QT_QPA_PLATFORM=xcb;", "DISPLAY=" + display}, "DISPLAY=" + display + " could not be opened"},
+        {{"QT_QPA_PLATFORM=XCB", "DISPLAY=" + display}, "DISPLAY=" + display + " could not be opened"},
     };
     for (const auto& [variables, found] : cases)
         expectRefusal(variables, found);
@@ -213,6 +216,13 @@ TEST(Headless, APlatformWithoutADisplayStillStarts)
         return QFile::exists(test::Home::current().path(".local/share/zeva-music/Caches/DocumentData/cloud.db"));
     }));
     EXPECT_FALSE(client.hasEnded());
+}
+
+TEST(Headless, AWaylandDisplayThatNothingNamesIsNotTried)
+{
+    // Qt tries Wayland only where a variable says that the session is one, though the client library would find this.
+    const HeadlessCompositor wayland("wayland-0");
+    expectRefusal({}, "neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
 
 TEST(Headless, TheClientShowsItsWindowOnTheDesktopsDisplayAndStaysUntilAskedToQuit)
