@@ -218,6 +218,15 @@ TEST(Headless, APlatformWithoutADisplayStillStarts)
     EXPECT_FALSE(client.hasEnded());
 }
 
+TEST(Headless, AnXDisplayThatRefusesTheCookieIsNamedInOneSentence)
+{
+    const CookieDisplay x;
+    // A cookie of another server's, and none at all.
+    for (const QString& authority : {x.wrongAuthority(), x.authority() + "-missing"})
+        expectRefusal({"DISPLAY=" + x.display(), "XAUTHORITY=" + authority},
+                      "DISPLAY=" + x.display() + " could not be opened and WAYLAND_DISPLAY is not set");
+}
+
 TEST(Headless, AWaylandDisplayThatNothingNamesIsNotTried)
 {
     // Qt tries Wayland only where a variable says that the session is one, though the client library would find this.
