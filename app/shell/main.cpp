@@ -1,5 +1,6 @@
 #include "app/shell/startup/AppDelegate.h"
 #include "app/shell/startup/ZVApplication.h"
+#include "platform/session/Display.h"
 #include "platform/session/InstanceLock.h"
 #include "platform/session/QuitSignals.h"
 
@@ -45,8 +46,8 @@ int main(int argc, char** argv)
 {
     tuneMemory();
     // Before the lock, whose folder Qt looks up with a warning of its own where no desktop session set one.
-    ZVApplication::preferX11();
-    if (const auto missing = ZVApplication::missingDesktop(argc, argv)) {
+    zv::preferX11();
+    if (const auto missing = zv::missingDisplay(argc, argv)) {
         std::fprintf(stderr, "%s\n", missing->c_str());
         return 1;
     }

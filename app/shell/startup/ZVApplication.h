@@ -2,20 +2,8 @@
 
 #include <QApplication>
 
-#include <optional>
-#include <string>
-
 /// The application object: the program's name, icon and language for the desktop.
 class ZVApplication : public QApplication {
 public:
     ZVApplication(int& argc, char** argv);
-
-    /// The desktop lyric and the mini player place themselves and stay on top, which Wayland forbids. Call before
-    /// making the application; a platform that the user chose is respected.
-    static void preferX11();
-
-    /// Why this process can show no window, in one sentence for the terminal; nothing when it finds a display, or when
-    /// its platform needs none (offscreen, for one). Call after `preferX11` and before making the application: when no
-    /// platform of Qt's starts, Qt aborts with advice to reinstall.
-    [[nodiscard]] static std::optional<std::string> missingDesktop(int argc, char** argv);
 };
