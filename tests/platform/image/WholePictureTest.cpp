@@ -100,6 +100,9 @@ TEST(WholePicture, OnlyAPictureItsDecoderFoundWholeIsTaken)
         {"png", encoded("png")},
         {"png with alpha", encoded("png", false, QImage::Format_ARGB32)},
     };
+    // A NUL among them, which a const char* would end at.
+    const QByteArray trailingNoise = QByteArrayLiteral("\0\x01trailing noise");
+    ASSERT_EQ(trailingNoise.size(), 16);
     for (const auto& [name, whole] : formats) {
         SCOPED_TRACE(name);
         const QImage picture = zv::wholePicture(whole);
@@ -107,7 +110,7 @@ TEST(WholePicture, OnlyAPictureItsDecoderFoundWholeIsTaken)
         // The same pixels as Qt's own reader, which shares the JPEG library but not the way through it.
         EXPECT_LE(difference(picture, QImage::fromData(whole).convertToFormat(picture.format())), 1);
         EXPECT_EQ(picture.hasAlphaChannel(), name == std::string("png with alpha"));
-        EXPECT_FALSE(zv::wholePicture(whole + "\0\x01trailing noise").isNull());
+        EXPECT_FALSE(zv::wholePicture(whole + trailingNoise).isNull());
 
         const std::pair<const char*, QByteArray> damaged[] = {
             {"cut at half", whole.first(whole.size() / 2)},
