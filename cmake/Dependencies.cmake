@@ -25,6 +25,7 @@ pkg_check_modules(pulse REQUIRED libpulse)
 pkg_check_modules(xcb REQUIRED IMPORTED_TARGET xcb)
 # The text engine's font reader (platform/FontFiles.cpp) stands in for one of its functions.
 pkg_check_modules(freetype REQUIRED IMPORTED_TARGET freetype2)
-# Pictures from the service: its decoder says when a JPEG is cut short or corrupt, which Qt's reader hides.
-pkg_check_modules(turbojpeg REQUIRED IMPORTED_TARGET libturbojpeg)
+# Pictures from the service: its decoder names each warning, which tells a JPEG cut short or corrupt from one whose
+# header is only unusual. Qt's reader hides both.
+pkg_check_modules(libjpeg REQUIRED IMPORTED_TARGET libjpeg)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -1,34 +1,120 @@
 #include "platform/image/JpegDecoder.h"
 
-#include <turbojpeg.h>
+// The library's headers need the C types declared first, and its warnings depend on what it was built with.
+#include <cstdio>
+
+#include <jpeglib.h>
+
+#include <jerror.h>
+
+#include <csetjmp>
+#include <vector>
 
 namespace zv {
 namespace {
 
-const unsigned char* data(const QByteArray& bytes)
+/// Whether a warning of the reader means that some of the picture's data is missing or wrong. The others are about a
+/// header that it does not know all of (a later JFIF revision, an unknown Adobe transform, scan parameters that a
+/// sequential picture ignores, a broken colour profile that is not read), over data that decodes whole.
+bool meansDamage(int code)
 {
-    return reinterpret_cast<const unsigned char*>(bytes.constData());
+    switch (code) {
+    case JWRN_JPEG_EOF:          // the file ends before its end marker
+    case JWRN_HIT_MARKER:        // a scan's data ends before its last block
+    case JWRN_HUFF_BAD_CODE:     // a code that no table holds
+    case JWRN_ARITH_BAD_CODE:    // the same for arithmetic coding
+    case JWRN_MUST_RESYNC:       // data skipped to find the next restart marker
+    case JWRN_EXTRANEOUS_DATA:   // bytes where a marker belongs
+    case JWRN_BOGUS_PROGRESSION: // a scan refines what no earlier scan began
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// One decompression, which gives up with a jump back to where it was begun.
+struct Reader {
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    std::jmp_buf failed{};
+
+    [[noreturn]] static void giveUp(j_common_ptr info)
+    {
+        std::longjmp(static_cast<Reader*>(info->client_data)->failed, 1);
+    }
+
+    /// Stands in for the library's printing of its messages.
+    static void hear(j_common_ptr info, int level)
+    {
+        if (level < 0 && meansDamage(info->err->msg_code))
+            giveUp(info);
+    }
+};
+
+struct Header {
+    QSize size;
+    bool isCmyk = false;
+};
+
+/// Where the pixels go: a row of `stride` bytes at each of `rows`, four bytes for each pixel.
+struct Target {
+    int divisor = 1;
+    QSize size;
+    unsigned char* pixels = nullptr;
+    qsizetype stride = 0;
+    JSAMPROW* rows = nullptr;
+};
+
+/// Reads the header of `bytes` and, with a target, the picture at a `divisor`th of its size into it. Nothing here may
+/// need a destructor, since a failure jumps over them.
+bool read(Reader& reader, const QByteArray& bytes, Header& header, const Target* target = nullptr)
+{
+    jpeg_decompress_struct& info = reader.info;
+    info.err = jpeg_std_error(&reader.errors);
+    reader.errors.error_exit = &Reader::giveUp;
+    reader.errors.emit_message = &Reader::hear;
+    info.client_data = &reader;
+    if (setjmp(reader.failed)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                 static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    header = {QSize(int(info.image_width), int(info.image_height)),
+              info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK};
+    if (target) {
+        info.scale_num = 1;
+        info.scale_denom = static_cast<unsigned>(target->divisor);
+        // A 32-bit pixel of Format_RGB32 is 0xffRRGGBB, which little-endian memory holds as B, G, R, X; the library
+        // writes X as 0xff.
+        static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
+        info.out_color_space = header.isCmyk ? JCS_CMYK : JCS_EXT_BGRX;
+        jpeg_start_decompress(&info);
+        if (QSize(int(info.output_width), int(info.output_height)) != target->size || info.output_components != 4)
+            Reader::giveUp(reinterpret_cast<j_common_ptr>(&info));
+        for (JDIMENSION row = 0; row < info.output_height; ++row)
+            target->rows[row] = target->pixels + target->stride * row;
+        while (info.output_scanline < info.output_height)
+            jpeg_read_scanlines(&info, target->rows + info.output_scanline, info.output_height - info.output_scanline);
+        // What lies between the last block and the end marker is read here.
+        jpeg_finish_decompress(&info);
+    }
+    jpeg_destroy_decompress(&info);
+    return true;
 }
 
 } // namespace
 
-JpegDecoder::JpegDecoder(const QByteArray& bytes) : bytes_(bytes), handle_(tjInitDecompress())
+JpegDecoder::JpegDecoder(const QByteArray& bytes) : bytes_(bytes)
 {
-    int width = 0;
-    int height = 0;
-    int subsampling = 0;
-    int colourSpace = 0;
-    if (handle_ &&
-        tjDecompressHeader3(handle_, data(bytes_), bytes_.size(), &width, &height, &subsampling, &colourSpace) == 0) {
-        size_ = QSize(width, height);
-        isCmyk_ = colourSpace == TJCS_CMYK || colourSpace == TJCS_YCCK;
+    Reader reader;
+    Header header;
+    if (read(reader, bytes_, header)) {
+        size_ = header.size;
+        isCmyk_ = header.isCmyk;
     }
-}
-
-JpegDecoder::~JpegDecoder()
-{
-    if (handle_)
-        tjDestroy(handle_);
 }
 
 QSize JpegDecoder::shrunk(int divisor) const
@@ -43,13 +129,11 @@ QImage JpegDecoder::decode(int divisor) const
     QImage image(shrunk(divisor), QImage::Format_RGB32);
     if (image.isNull())
         return {};
-    // A 32-bit pixel of Format_RGB32 is 0xffRRGGBB, which little-endian memory holds as B, G, R, X; the decoder
-    // writes X as 0xff.
-    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
-    const int format = isCmyk_ ? TJPF_CMYK : TJPF_BGRX;
-    // The decoder reports data that is corrupt or ends early as a warning, which this makes it stop at.
-    if (tjDecompress2(handle_, data(bytes_), bytes_.size(), image.bits(), image.width(), int(image.bytesPerLine()),
-                      image.height(), format, TJFLAG_STOPONWARNING) != 0)
+    std::vector<JSAMPROW> rows(static_cast<size_t>(image.height()));
+    const Target target{divisor, image.size(), image.bits(), image.bytesPerLine(), rows.data()};
+    Reader reader;
+    Header header;
+    if (!read(reader, bytes_, header, &target))
         return {};
     if (isCmyk_) {
         // Inverted, as Adobe's encoders store it and as Qt's own reader takes it.

@@ -5,14 +5,12 @@
 
 namespace zv {
 
-/// TurboJPEG's decoder over the bytes of one JPEG, which it does not copy. Unlike the usual reader, which fills what is
-/// missing with grey and calls that a success, it refuses a picture whose data is cut short or corrupt.
+/// The JPEG library's decoder over the bytes of one JPEG, which it does not copy. Unlike the usual reader, which fills
+/// what is missing with grey and calls that a success, it refuses a picture whose data is cut short or corrupt, and
+/// takes one whose header only is unusual.
 class JpegDecoder {
 public:
     explicit JpegDecoder(const QByteArray& bytes);
-    ~JpegDecoder();
-    JpegDecoder(const JpegDecoder&) = delete;
-    JpegDecoder& operator=(const JpegDecoder&) = delete;
 
     /// Empty when the bytes do not begin as a JPEG.
     [[nodiscard]] QSize size() const { return size_; }
@@ -25,7 +23,6 @@ public:
 
 private:
     const QByteArray& bytes_;
-    void* handle_;
     QSize size_;
     bool isCmyk_ = false;
 };

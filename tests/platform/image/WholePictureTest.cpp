@@ -5,7 +5,10 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <gmock/gmock.h>
-#include <turbojpeg.h>
+
+#include <cstdio>
+
+#include <jpeglib.h>
 
 namespace {
 
@@ -44,14 +47,28 @@ QByteArray cmykJpeg()
             ink += char(255 - x % 64);
         }
     }
-    tjhandle handle = tjInitCompress();
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
     unsigned char* jpeg = nullptr;
     unsigned long size = 0;
-    const int failed = tjCompress2(handle, reinterpret_cast<const unsigned char*>(ink.constData()), picture.width(), 0,
-                                   picture.height(), TJPF_CMYK, &jpeg, &size, TJSAMP_444, 90, 0);
-    QByteArray bytes = failed ? QByteArray() : QByteArray(reinterpret_cast<const char*>(jpeg), qsizetype(size));
-    tjFree(jpeg);
-    tjDestroy(handle);
+    jpeg_mem_dest(&info, &jpeg, &size);
+    info.image_width = JDIMENSION(picture.width());
+    info.image_height = JDIMENSION(picture.height());
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        auto* row = reinterpret_cast<JSAMPROW>(ink.data() + qsizetype(info.next_scanline) * picture.width() * 4);
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray bytes(reinterpret_cast<const char*>(jpeg), qsizetype(size));
+    free(jpeg); // the library's buffer, which is the caller's to free
     return bytes;
 }
 
@@ -121,6 +138,29 @@ TEST(WholePicture, OnlyAPictureItsDecoderFoundWholeIsTaken)
         };
         for (const auto& [damage, bytes] : damaged)
             EXPECT_TRUE(zv::wholePicture(bytes).isNull()) << damage;
+    }
+}
+
+TEST(WholePicture, AJpegWhoseHeaderAloneIsUnusualIsTaken)
+{
+    // Qt's writer begins with the JFIF block, whose version follows its identifier.
+    const QByteArray whole = encoded("jpeg");
+    ASSERT_EQ(whole.mid(6, 5), QByteArray("JFIF\0", 5));
+    QByteArray laterRevision = whole;
+    laterRevision.replace(11, 2, "\x02\x01");
+    // An Adobe block after it, with a transform of three channels that the decoder does not know and takes as YCbCr.
+    QByteArray unknownTransform = whole;
+    // Its marker and length, "Adobe", version 100, two words of flags and the transform.
+    unknownTransform.insert(20, QByteArray::fromHex("ffee000e41646f626500640000000007"));
+
+    for (const auto& [name, unusual] :
+         {std::pair{"JFIF 2.01", laterRevision}, {"unknown transform", unknownTransform}}) {
+        SCOPED_TRACE(name);
+        const QImage picture = zv::wholePicture(unusual);
+        ASSERT_EQ(picture.size(), QSize(300, 200));
+        EXPECT_EQ(difference(picture, zv::wholePicture(whole)), 0);
+        for (const QByteArray& damaged : {unusual.first(unusual.size() / 2), noisy(unusual), flipped(unusual)})
+            EXPECT_TRUE(zv::wholePicture(damaged).isNull());
     }
 }
 
