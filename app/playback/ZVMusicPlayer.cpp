@@ -346,7 +346,7 @@ void ZVMusicPlayer::requestPicAndLrc(const OnlineMediaItemInfo& song)
 
 void ZVMusicPlayer::onPicCallBack(const OnCompleteParam& answer)
 {
-    setPlaySongPic(zv::wholePictureFileOrNone(pathIn(answer)));
+    setStoredSongPic(pathIn(answer));
 }
 
 void ZVMusicPlayer::onLrcCallBack(const OnCompleteParam& answer)
@@ -441,4 +441,11 @@ void ZVMusicPlayer::setPlaySongPic(const QString& path)
 {
     if (assign(playSongPic_, path))
         Q_EMIT playSongPicChanged(path);
+}
+
+void ZVMusicPlayer::setStoredSongPic(const QString& path)
+{
+    zv::runInBackground(
+        this, [path] { return zv::wholePictureFileOrNone(path); },
+        picAndLrcRequest_.also([this](const QString& whole) { setPlaySongPic(whole); }));
 }

@@ -66,6 +66,9 @@ public:
     void setPlaySongLrc(const QString& path);
     [[nodiscard]] const QString& playSongPic() const { return playSongPic_; }
     void setPlaySongPic(const QString& path);
+    /// Makes a picture stored from the service the song's once a decode off the main thread has found it whole, unless
+    /// the song has changed meanwhile. A broken one is deleted, so that it is fetched again.
+    void setStoredSongPic(const QString& path);
     /// The decimal id of the song last started.
     [[nodiscard]] const QString& playResID() const { return playResID_; }
     void setPlayResID(const QString& id) { playResID_ = id; }

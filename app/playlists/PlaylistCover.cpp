@@ -2,7 +2,6 @@
 
 #include "app/playback/SongRequests.h"
 #include "catalogue/source/OnlineDataSource.h"
-#include "platform/image/WholePicture.h"
 #include "sync/mirror/CPlaylistManager.h"
 
 namespace {
@@ -20,7 +19,7 @@ void showPlaylistCover(zv::RemotePicture& picture, const PlaylistInfo& list, con
 
     const auto onPicCallBack = [&picture](const OnCompleteParam& answer) {
         const QString path = answer.error ? QString() : QString::fromUtf8(answer.data);
-        picture.setFile(zv::wholePictureFileOrNone(path), kPlaceholder);
+        picture.setStoredFile(path, kPlaceholder);
     };
     OnlineDataSource::instance().requestPictureWithArtist(zv::pictureRequestFor(OnlineMediaItemInfo(firstSong)),
                                                           {&picture, requests.also(onPicCallBack)});

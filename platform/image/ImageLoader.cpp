@@ -41,6 +41,11 @@ void ImageLoader::loadFile(const QString& path, QSize pixelSize, Callback<QImage
     runInBackground([=] { done(wholePictureFile(path, pixelSize, fit)); });
 }
 
+void ImageLoader::loadStoredFile(const QString& path, QSize pixelSize, Callback<QImage> done)
+{
+    runInBackground([=] { done(storedPicture(path, pixelSize)); });
+}
+
 void ImageLoader::setDiskLimit(qint64 bytes)
 {
     if (std::exchange(diskLimit_, bytes) > bytes)

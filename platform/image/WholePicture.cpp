@@ -89,12 +89,17 @@ bool isWholePictureFile(const QString& path)
     return !wholePictureFile(path, {1, 1}, PictureFit::Decoder).isNull();
 }
 
+QImage storedPicture(const QString& path, QSize pixelSize, PictureFit fit)
+{
+    QImage image = wholePictureFile(path, pixelSize, fit);
+    if (image.isNull())
+        QFile::remove(path);
+    return image;
+}
+
 QString wholePictureFileOrNone(const QString& path)
 {
-    if (path.isEmpty() || isWholePictureFile(path))
-        return path;
-    QFile::remove(path);
-    return {};
+    return path.isEmpty() || !storedPicture(path, {1, 1}, PictureFit::Decoder).isNull() ? path : QString();
 }
 
 } // namespace zv

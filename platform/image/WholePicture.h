@@ -26,8 +26,13 @@ QImage wholePictureFile(const QString& path, QSize pixelSize = {}, PictureFit fi
 /// Whether the file holds a whole picture; a JPEG is decoded at an eighth of its size for it.
 bool isWholePictureFile(const QString& path);
 
-/// The path of a stored picture when the file is whole. A broken one is deleted, so that it is fetched again rather
-/// than standing in for the picture for good, and an empty path comes back; so it does for an empty path.
+/// The same for a picture that was stored from the service, which is deleted when it is broken, so that it is fetched
+/// again rather than standing in for the picture for good.
+QImage storedPicture(const QString& path, QSize pixelSize = {}, PictureFit fit = PictureFit::Covering);
+
+/// The path of a stored picture when the file is whole. A broken one is deleted as by `storedPicture`, and an empty
+/// path comes back; so it does for an empty path. The file is decoded, which is work for a thread other than the main
+/// one.
 QString wholePictureFileOrNone(const QString& path);
 
 } // namespace zv

@@ -11,28 +11,38 @@ namespace zv {
 void RemotePicture::setUrl(const QString& url, const QString& placeholder)
 {
     // A cell is filled again at every reload; its picture must not blink.
-    if (url.isEmpty() || url != source_ || isFile_ || placeholder != placeholder_ || hasFailed_)
-        reset(url, false, placeholder);
+    if (url.isEmpty() || url != source_ || origin_ != Origin::Address || placeholder != placeholder_ || hasFailed_)
+        reset(url, Origin::Address, placeholder);
 }
 
 void RemotePicture::setFile(const QString& path, const QString& placeholder)
 {
+    showFile(path, Origin::File, placeholder);
+}
+
+void RemotePicture::setStoredFile(const QString& path, const QString& placeholder)
+{
+    showFile(path, Origin::StoredFile, placeholder);
+}
+
+void RemotePicture::showFile(const QString& path, Origin origin, const QString& placeholder)
+{
     // Reading takes a moment, through which the last picture looks calmer than a flash of the placeholder.
     const QPixmap shown = path.isEmpty() ? QPixmap() : pixmap_;
-    reset(path, true, placeholder);
+    reset(path, origin, placeholder);
     pixmap_ = shown;
 }
 
 void RemotePicture::setImage(const QImage& image, const QString& placeholder)
 {
-    reset({}, false, placeholder);
+    reset({}, Origin::Address, placeholder);
     image_ = image;
 }
 
-void RemotePicture::reset(const QString& source, bool isFile, const QString& placeholder)
+void RemotePicture::reset(const QString& source, Origin origin, const QString& placeholder)
 {
     source_ = source;
-    isFile_ = isFile;
+    origin_ = origin;
     placeholder_ = placeholder;
     hasFailed_ = false;
     image_ = {};
@@ -55,7 +65,9 @@ void RemotePicture::prepare(QSize pixelSize)
 
     request_ = std::make_unique<QObject>();
     const Callback<QImage> done(request_.get(), [this](const QImage& image) { receive(image); });
-    if (isFile_)
+    if (origin_ == Origin::StoredFile)
+        return ImageLoader::loadStoredFile(source_, pixelSize, done);
+    if (origin_ == Origin::File)
         return ImageLoader::loadFile(source_, pixelSize, done);
     ImageLoader& loader = ImageLoader::sharedImageLoader();
     if (const QImage image = loader.cached(source_, pixelSize); !image.isNull())

@@ -21,6 +21,9 @@ public:
     /// An empty or failed address leaves the placeholder, which is an image name.
     void setUrl(const QString& url, const QString& placeholder);
     void setFile(const QString& path, const QString& placeholder);
+    /// A file that was stored from the service, which is deleted as it is read when it is not a whole picture, so
+    /// that it is fetched again.
+    void setStoredFile(const QString& path, const QString& placeholder);
     void setImage(const QImage& image, const QString& placeholder = {});
 
     [[nodiscard]] QString source() const { return source_; }
@@ -41,11 +44,14 @@ Q_SIGNALS:
     void failed();
 
 private:
-    void reset(const QString& source, bool isFile, const QString& placeholder);
+    enum class Origin { Address, File, StoredFile };
+
+    void reset(const QString& source, Origin origin, const QString& placeholder);
+    void showFile(const QString& path, Origin origin, const QString& placeholder);
     void receive(const QImage& image);
 
     QString source_;
-    bool isFile_ = false;
+    Origin origin_ = Origin::Address;
     bool hasFailed_ = false;
     QString placeholder_;
     QImage image_;
