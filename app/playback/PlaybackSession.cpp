@@ -19,7 +19,7 @@ void restorePlaybackSession()
 
     auto& player = ZVMusicPlayer::sharedZVMusicPlayer();
     player.setPlayResID(last.playResID);
-    player.setPlaySongPic(last.playSongPic);
+    player.setStoredSongPic(last.playSongPic);
     player.setTotalTime(last.totalTime);
     player.setCurrentTime(last.currentTime);
 }

@@ -307,25 +307,49 @@ TEST_F(ZVMusicPlayerTest, SixFailuresInARowStopThePlayer)
     }
 }
 
-TEST_F(ZVMusicPlayerTest, AStoredPictureThatIsNotWholeIsDeletedAndNotShown)
+/// Stores song 100001's picture, whole or with the noise of a corrupt reply after a header that any reader accepts, and
+/// gives its path.
+QString storeTheFirstSongsPicture(bool whole)
 {
-    // A header that any reader accepts, over data that a corrupt reply turned to noise.
     QImage cover(64, 64, QImage::Format_RGB32);
     cover.fill(Qt::darkCyan);
     QBuffer jpeg;
-    ASSERT_TRUE(jpeg.open(QIODevice::WriteOnly) && cover.save(&jpeg, "JPEG"));
+    jpeg.open(QIODevice::WriteOnly);
+    cover.save(&jpeg, "JPEG");
     QByteArray bytes = jpeg.data();
-    for (qsizetype at = bytes.size() / 2; at < bytes.size(); ++at)
+    for (qsizetype at = bytes.size() / 2; at < bytes.size() && !whole; ++at)
         bytes[at] = char(~bytes[at] + at);
     const QString stored = zv::pictureRequestFor(*song(100001)).path;
     QFile file(stored);
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(stored).path()) && file.open(QIODevice::WriteOnly) && file.write(bytes) > 0);
-    file.close();
+    EXPECT_TRUE(QDir().mkpath(QFileInfo(stored).path()) && file.open(QIODevice::WriteOnly) && file.write(bytes) > 0);
+    return stored;
+}
 
+TEST_F(ZVMusicPlayerTest, AStoredPictureThatIsNotWholeIsDeletedAndNotShown)
+{
+    const QString stored = storeTheFirstSongsPicture(false);
     queue().setListArrayWithArray({song(100001)});
     player().playItemIndex(0, false);
     EXPECT_TRUE(waitUntil([&] { return !QFileInfo::exists(stored); }));
     EXPECT_TRUE(player().playSongPic().isEmpty());
+}
+
+TEST_F(ZVMusicPlayerTest, ThePictureRestoredAtLaunchIsCheckedLikeAnyOther)
+{
+    ZVXKDBManager::sharedZVXKDBManager().replaceValueDB({song(100001)});
+    for (const bool whole : {true, false}) {
+        SCOPED_TRACE(whole ? "whole" : "broken");
+        const QString stored = storeTheFirstSongsPicture(whole);
+        ZVXKDBManager::sharedZVXKDBManager().updateLastPlay({.playResID = "100001", .playSongPic = stored});
+        restartClient();
+        zv::restorePlaybackSession();
+        if (whole) {
+            EXPECT_TRUE(waitUntil([&] { return player().playSongPic() == stored; }));
+        } else {
+            EXPECT_TRUE(waitUntil([&] { return !QFileInfo::exists(stored); }));
+            EXPECT_TRUE(player().playSongPic().isEmpty());
+        }
+    }
 }
 
 TEST_F(ZVMusicPlayerTest, AnswersForASongThatWasLeftAreDropped)
