@@ -84,11 +84,6 @@ QImage wholePictureFile(const QString& path, QSize pixelSize, PictureFit fit)
     return bytes ? wholePicture(*bytes, pixelSize, fit) : QImage();
 }
 
-bool isWholePictureFile(const QString& path)
-{
-    return !wholePictureFile(path, {1, 1}, PictureFit::Decoder).isNull();
-}
-
 QImage storedPicture(const QString& path, QSize pixelSize, PictureFit fit)
 {
     QImage image = wholePictureFile(path, pixelSize, fit);

@@ -23,9 +23,6 @@ QImage wholePicture(const QByteArray& bytes, QSize pixelSize = {}, PictureFit fi
 /// The same for a file, which is a null image when it cannot be read.
 QImage wholePictureFile(const QString& path, QSize pixelSize = {}, PictureFit fit = PictureFit::Covering);
 
-/// Whether the file holds a whole picture; a JPEG is decoded at an eighth of its size for it.
-bool isWholePictureFile(const QString& path);
-
 /// The same for a picture that was stored from the service, which is deleted when it is broken, so that it is fetched
 /// again rather than standing in for the picture for good.
 QImage storedPicture(const QString& path, QSize pixelSize = {}, PictureFit fit = PictureFit::Covering);

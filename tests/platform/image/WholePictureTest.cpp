@@ -179,11 +179,11 @@ TEST(WholePicture, AFileIsReadAsItsBytes)
         return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
     };
     ASSERT_TRUE(write(encoded("jpeg")));
-    EXPECT_TRUE(zv::isWholePictureFile(path));
+    EXPECT_FALSE(zv::wholePictureFile(path).isNull());
     EXPECT_EQ(zv::wholePictureFile(path, {60, 60}).size(), QSize(90, 60));
     ASSERT_TRUE(write(noisy(encoded("jpeg"))));
-    EXPECT_FALSE(zv::isWholePictureFile(path));
-    EXPECT_FALSE(zv::isWholePictureFile(path + ".missing"));
+    EXPECT_TRUE(zv::wholePictureFile(path).isNull());
+    EXPECT_TRUE(zv::wholePictureFile(path + ".missing").isNull());
 
     // A broken stored picture goes, so that it is fetched again; a whole one stays.
     EXPECT_EQ(zv::wholePictureFileOrNone(path), QString());

@@ -30,7 +30,7 @@ QByteArray pngOf(const QImage& image)
 /// How many of the files hold a whole picture.
 qsizetype wholeFiles(const QStringList& files)
 {
-    return std::ranges::count_if(files, zv::isWholePictureFile);
+    return std::ranges::count_if(files, [](const QString& file) { return !zv::wholePictureFile(file).isNull(); });
 }
 
 class BigPictures : public test::CatalogueFixture {
