@@ -12,7 +12,9 @@ namespace devservice {
 
 /// A reply body that one maker writes from its start while any number of readers take what they need of it, each
 /// waiting for the bytes that are not made yet. Its size may be promised before the first byte, so that a reply can
-/// say its length and answer byte ranges while the rest is still being made. Safe on any thread.
+/// say its length and answer byte ranges while the rest is still being made. Or a file that is whole already, read
+/// piece by piece as it is asked for, so that a reply holds no more of it than the piece it is sending. Safe on any
+/// thread.
 class Stream {
 public:
     /// A body whose size is known once it is finished.
@@ -20,7 +22,11 @@ public:
     /// A body that will have exactly `size` bytes, of which the last are `end`, readable at once: the maker makes the
     /// others, and fails if it makes any other number.
     explicit Stream(qint64 size, QByteArray end = {}) : promised_(size), end_(std::move(end)) {}
-    [[nodiscard]] static std::shared_ptr<Stream> whole(const QByteArray& bytes);
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+    ~Stream();
+    /// The file as it is now, which nobody may change while it is open; null when it is no file that can be opened.
+    [[nodiscard]] static std::shared_ptr<Stream> ofFile(const QString& path);
 
     /// Waits until the size is known. Throws std::runtime_error if the maker failed first.
     [[nodiscard]] qint64 size() const;
@@ -36,6 +42,7 @@ public:
 
 private:
     [[nodiscard]] bool isSettled() const { return isFinished_ || failure_; }
+    [[nodiscard]] QByteArray readFile(qint64 offset, qint64 length) const;
 
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
@@ -44,6 +51,8 @@ private:
     const QByteArray end_;
     bool isFinished_ = false;
     std::optional<std::string> failure_;
+    /// Only for a whole file, which is all there and never changes.
+    int file_ = -1;
 };
 
 } // namespace devservice

@@ -237,8 +237,8 @@ std::shared_ptr<const Stream> recording(int tune, const Encoding& encoding, cons
     const QString path = cacheFolder + '/' + fileName(tune, encoding);
     if (auto stream = beingMadeAt(path))
         return stream;
-    if (QFile made(path); made.open(QIODevice::ReadOnly))
-        return Stream::whole(made.readAll());
+    if (auto kept = Stream::ofFile(path))
+        return kept;
     return startMaking(tune, encoding, path);
 }
 

@@ -43,7 +43,9 @@ inline constexpr std::array<Encoding, 4> kEncodings = {{
 
 /// The audio file of a tune. The first request makes it, and keeps it in the cache folder, which any number of threads
 /// and services may share. Until it is kept, requests from this service share the one being made, and those from
-/// others wait for it. Only whole files are ever named there. Throws std::runtime_error when it cannot start.
+/// others wait for it. Only whole files are ever named there, and one that is kept is read from there as it is sent,
+/// a piece at a time: a request for a few of its bytes reads no more than those. Throws std::runtime_error when it
+/// cannot start.
 [[nodiscard]] std::shared_ptr<const Stream> recording(int tune, const Encoding& encoding, const QString& cacheFolder);
 
 /// Starts making the file, as recording() would, for a request that is about to come.

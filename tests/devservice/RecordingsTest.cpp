@@ -7,11 +7,24 @@
 
 #include <future>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
 using namespace devservice;
 using namespace devservice::landmark;
+
+/// Under AddressSanitizer, which keeps freed blocks for a while, the service's resident size tells of the sanitizer.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kIsSanitized = true;
+#else
+constexpr bool kIsSanitized = false;
+#endif
+constexpr char kWhySkipped[] = "AddressSanitizer keeps freed blocks for a while";
+/// What serving a few players may add to the service.
+constexpr qint64 kMostGrowth = 16 << 20;
 
 /// A service on a new computer, whose every tune is made on its first request.
 class DevServiceRecordings : public testing::Test {
@@ -87,6 +100,63 @@ TEST_F(DevServiceRecordings, AKilledServiceLeavesNothingHalfMadeAndStaleFilesGoA
     ASSERT_TRUE(test::waitUntil([&] { return kept.exists(); }));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_TRUE(kept.readAll() == whole.body);
+}
+
+/// A player that asks for a song from `first` on and, once the reply has begun, pauses: it reads no more and keeps the
+/// connection open, which the service allows for an hour.
+class PausedPlayer {
+public:
+    PausedPlayer(int port, const QString& target, qint64 first)
+        : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        const timeval patience{.tv_sec = 60, .tv_usec = 0};
+        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(quint16(port)), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        const QByteArray request = QString("GET /%1 HTTP/1.1\r\nHost: 127.0.0.1\r\nRange: bytes=%2-\r\n\r\n")
+                                       .arg(target)
+                                       .arg(first)
+                                       .toLatin1();
+        if (::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+            send(socket_, request.constData(), size_t(request.size()), MSG_NOSIGNAL) != request.size())
+            return;
+        // A byte at a time, so that nothing of the body is taken.
+        for (char byte = 0; !head_.endsWith("\r\n\r\n") && recv(socket_, &byte, 1, 0) == 1;)
+            head_.append(byte);
+    }
+    PausedPlayer(const PausedPlayer&) = delete;
+    PausedPlayer& operator=(const PausedPlayer&) = delete;
+    ~PausedPlayer() { close(socket_); }
+
+    [[nodiscard]] const QByteArray& head() const { return head_; }
+
+private:
+    const int socket_;
+    QByteArray head_;
+};
+
+TEST(DevServiceKeptRecordings, APausedPlayerKeepsNoMoreOfTheSongInMemoryThanAPiece)
+{
+    if (kIsSanitized)
+        GTEST_SKIP() << kWhySkipped;
+    constexpr int kPlayers = 16;
+    test::DevService service;
+    const QString target = QString("audio/%1/1000.flac").arg(kLosslessSong);
+    const QByteArray whole = service.get(target).body;
+    ASSERT_GT(kPlayers * whole.size(), 4 * kMostGrowth) << "so that players who each kept the song would show";
+    ASSERT_TRUE(
+        test::waitUntil([&] { return !QDir(service.cacheFolder()).entryList({"tune*-0-1000.flac"}).isEmpty(); }));
+
+    const qint64 before = service.residentBytes();
+    std::vector<std::unique_ptr<PausedPlayer>> players;
+    for (int index = 0; index < kPlayers; ++index) {
+        players.push_back(std::make_unique<PausedPlayer>(service.port(), target, index * 1000));
+        ASSERT_TRUE(players.back()->head().startsWith("HTTP/1.1 206 ")) << players.back()->head().toStdString();
+    }
+    EXPECT_LT(service.residentBytes() - before, kMostGrowth);
+
+    const test::DirectReply ranged = service.get(target, {{"Range", "bytes=1000000-1099999"}});
+    EXPECT_TRUE(ranged.body == whole.mid(1'000'000, 100'000)) << "read from the kept file";
 }
 
 TEST(DevServiceStream, AMakerThatBreaksItsPromiseFailsTheReaders)

@@ -2,6 +2,7 @@
 
 #include "tests/support/Home.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QUrl>
 
@@ -49,6 +50,18 @@ void DevService::start()
         throw std::runtime_error("zeva-devservice did not start; has it been built?");
     // It has sown its seeds by the time it answers, so the test may look at its data folder.
     control("GET", "requests");
+}
+
+qint64 DevService::residentBytes() const
+{
+    QFile status(QString("/proc/%1/status").arg(process_->processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read the status of zeva-devservice");
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    throw std::runtime_error("the status of zeva-devservice has no resident size");
 }
 
 void DevService::stop()

@@ -57,6 +57,8 @@ public:
     [[nodiscard]] int port() const { return port_; }
     [[nodiscard]] QString dataFolder() const { return data_.path(); }
     [[nodiscard]] QString cacheFolder() const { return cache_; }
+    /// What its process holds in memory now, in bytes.
+    [[nodiscard]] qint64 residentBytes() const;
 
     /// The requests so far, oldest first, whose "path?deciphered query" contains `match`.
     [[nodiscard]] QList<SeenRequest> requests(const QString& match = {}) const;
