@@ -9,6 +9,10 @@
 
 #include <csignal>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 constexpr int kUsageError = 2;
@@ -17,6 +21,18 @@ constexpr int kUsageError = 2;
 void quitAtOnce(int)
 {
     std::_Exit(EXIT_SUCCESS);
+}
+
+/// Each of the many threads that make and serve recordings gets a heap of its own. By default a freed block raises the
+/// size above which blocks come straight from the system to its own, so that later blocks of a song's size stay in
+/// those heaps when freed, and the heaps seldom shrink: every song made would stay behind in one of them. With that
+/// size held at glibc's first one, every block of 128 KiB or more goes back to the system as it is freed.
+void tuneMemory()
+{
+#ifdef __GLIBC__
+    constexpr int kLargestHeapBlock = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+#endif
 }
 
 int fail(const QString& reason, int status)
@@ -30,6 +46,9 @@ int fail(const QString& reason, int status)
 int main(int argc, char* argv[])
 {
     using namespace devservice;
+
+    // Before any thread has a heap.
+    tuneMemory();
 
     // Cover art needs fonts, and fonts need a GUI application, but never a display or the desktop's theme.
     qputenv("QT_QPA_PLATFORM", "offscreen");

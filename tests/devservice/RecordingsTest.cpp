@@ -4,6 +4,7 @@
 #include "tests/support/Wait.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <future>
 #include <httplib.h>
@@ -23,7 +24,7 @@ constexpr bool kIsSanitized = true;
 constexpr bool kIsSanitized = false;
 #endif
 constexpr char kWhySkipped[] = "AddressSanitizer keeps freed blocks for a while";
-/// What serving a few players may add to the service.
+/// What making a few songs, or serving a few players, may add to the service.
 constexpr qint64 kMostGrowth = 16 << 20;
 
 /// A service on a new computer, whose every tune is made on its first request.
@@ -100,6 +101,25 @@ TEST_F(DevServiceRecordings, AKilledServiceLeavesNothingHalfMadeAndStaleFilesGoA
     ASSERT_TRUE(test::waitUntil([&] { return kept.exists(); }));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_TRUE(kept.readAll() == whole.body);
+}
+
+TEST_F(DevServiceRecordings, WhatMakingASongTookIsGivenBackOnceItIsKept)
+{
+    if (kIsSanitized)
+        GTEST_SKIP() << kWhySkipped;
+    const auto make = [&](qint64 song, const char* file) {
+        const auto kept = [&] { return cached().filter(QRegularExpression(R"(\.(flac|mp3|aac)$)")).size(); };
+        const qsizetype before = kept();
+        ASSERT_EQ(service.get(address(song, file)).status, 200) << file;
+        ASSERT_TRUE(test::waitUntil([&] { return kept() > before; })) << file;
+    };
+    // Its samples and its file are in memory while a song is made, far more than what the service needs to go on.
+    ASSERT_NO_FATAL_FAILURE(make(kLosslessSong, "1000.flac"));
+    const qint64 before = service.residentBytes();
+    ASSERT_NO_FATAL_FAILURE(make(kHighQualitySong, "320.mp3"));
+    ASSERT_NO_FATAL_FAILURE(make(kStandardQualitySong, "128.mp3"));
+    ASSERT_NO_FATAL_FAILURE(make(kLowQualitySong, "48.aac"));
+    EXPECT_LT(service.residentBytes() - before, kMostGrowth);
 }
 
 /// A player that asks for a song from `first` on and, once the reply has begun, pauses: it reads no more and keeps the
