@@ -23,14 +23,17 @@ void quitAtOnce(int)
     std::_Exit(EXIT_SUCCESS);
 }
 
-/// Each of the many threads that make and serve recordings gets a heap of its own. By default a freed block raises the
-/// size above which blocks come straight from the system to its own, so that later blocks of a song's size stay in
-/// those heaps when freed, and the heaps seldom shrink: every song made would stay behind in one of them. With that
-/// size held at glibc's first one, every block of 128 KiB or more goes back to the system as it is freed.
+/// The service has a hundred threads or so, to serve connections, make recordings and paint pictures, and by default
+/// each that allocates gets a heap of its own, whose free blocks stay in it. A freed block also raises the size above
+/// which blocks come straight from the system to its own, so that later blocks of a song's size stay in those heaps
+/// too: every song made would stay behind in one of them. Two heaps are plenty for threads that mostly wait, and every
+/// block of 128 KiB or more goes back to the system when it is freed.
 void tuneMemory()
 {
 #ifdef __GLIBC__
+    constexpr int kHeaps = 2;
     constexpr int kLargestHeapBlock = 128 << 10;
+    mallopt(M_ARENA_MAX, kHeaps);
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
 #endif
 }
