@@ -1,6 +1,7 @@
 #include "devservice/Areas.h"
 #include "devservice/frame/Server.h"
 #include "devservice/music/Recordings.h"
+#include "platform/Memory.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -8,10 +9,6 @@
 #include <QStandardPaths>
 
 #include <csignal>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -21,21 +18,6 @@ constexpr int kUsageError = 2;
 void quitAtOnce(int)
 {
     std::_Exit(EXIT_SUCCESS);
-}
-
-/// The service has a hundred threads or so, to serve connections, make recordings and paint pictures, and by default
-/// each that allocates gets a heap of its own, whose free blocks stay in it. A freed block also raises the size above
-/// which blocks come straight from the system to its own, so that later blocks of a song's size stay in those heaps
-/// too: every song made would stay behind in one of them. Two heaps are plenty for threads that mostly wait, and every
-/// block of 128 KiB or more goes back to the system when it is freed.
-void tuneMemory()
-{
-#ifdef __GLIBC__
-    constexpr int kHeaps = 2;
-    constexpr int kLargestHeapBlock = 128 << 10;
-    mallopt(M_ARENA_MAX, kHeaps);
-    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
-#endif
 }
 
 int fail(const QString& reason, int status)
@@ -50,8 +32,9 @@ int main(int argc, char* argv[])
 {
     using namespace devservice;
 
-    // Before any thread has a heap.
-    tuneMemory();
+    // A hundred threads or so serve connections, make recordings and paint pictures. Left to the allocator, every song
+    // made stayed behind in the heap of one of them.
+    zv::tuneMemory();
 
     // Cover art needs fonts, and fonts need a GUI application, but never a display or the desktop's theme.
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,14 +1,11 @@
 #include "app/shell/startup/AppDelegate.h"
 #include "app/shell/startup/ZVApplication.h"
+#include "platform/Memory.h"
 #include "platform/session/Display.h"
 #include "platform/session/InstanceLock.h"
 #include "platform/session/QuitSignals.h"
 
 #include <cstdio>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #ifdef ZEVA_PACKED_RELOCATIONS
 // The program's relative relocations are packed (DT_RELR): a few bits each in place of 24 bytes, which the loader reads
@@ -23,28 +20,11 @@ asm(R"(
 )");
 #endif
 
-namespace {
-
-/// The client runs for days with a dozen threads that each allocate a little, and decodes pictures of a few hundred
-/// kilobytes each off the main thread. By default every thread that allocates gets a heap of its own, and a freed
-/// picture raises the size above which blocks come straight from the system, so that later pictures stay in those
-/// heaps, which seldom shrink. Two heaps are plenty for threads that mostly wait, and every block of a picture's size
-/// goes back to the system when it is freed. Measured on the home page: 1.3 MB less idle, 2.8 MB less playing.
-void tuneMemory()
-{
-#ifdef __GLIBC__
-    constexpr int kHeaps = 2;
-    constexpr int kLargestHeapBlock = 128 << 10;
-    mallopt(M_ARENA_MAX, kHeaps);
-    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
-#endif
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
-    tuneMemory();
+    // The client has a dozen threads that each allocate a little, and decodes pictures of a few hundred kilobytes each
+    // off the main thread. Measured on the home page: 1.3 MB less idle, 2.8 MB less playing.
+    zv::tuneMemory();
     // Before the lock, whose folder Qt looks up with a warning of its own where no desktop session set one.
     zv::preferX11();
     if (const auto missing = zv::missingDisplay(argc, argv)) {
