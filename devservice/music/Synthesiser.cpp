@@ -243,6 +243,8 @@ QByteArray synthesise(const Score& score)
             }
         }
     });
+    // The rendered notes are a third of what a song takes to make, and nothing reads them once they are mixed.
+    sounds.clear();
     constexpr size_t kStereoSpread = 37;
     inParallel(2, [&](size_t channel) { addHall(channel == 0 ? left : right, channel == 0 ? 0 : kStereoSpread); });
     return master(left, right, threads);
