@@ -7,8 +7,12 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <atomic>
+
 namespace zv {
 namespace {
+
+std::atomic_bool stopped{false};
 
 /// Far above any picture that is shown, and far below what a forged size would make it allocate.
 constexpr int kLargestDecodedMegabytes = 64;
@@ -69,6 +73,8 @@ QImage png(QByteArray bytes, QSize pixelSize, PictureFit fit)
 
 QImage wholePicture(const QByteArray& bytes, QSize pixelSize, PictureFit fit)
 {
+    if (stopped.load(std::memory_order_relaxed))
+        return {};
     if (bytes.startsWith("\xFF\xD8\xFF"))
         return jpeg(bytes, pixelSize, fit);
     if (bytes.startsWith("\x89PNG\r\n\x1A\n"))
@@ -95,6 +101,11 @@ QImage storedPicture(const QString& path, QSize pixelSize, PictureFit fit)
 QString wholePictureFileOrNone(const QString& path)
 {
     return path.isEmpty() || !storedPicture(path, {1, 1}, PictureFit::Decoder).isNull() ? path : QString();
+}
+
+void stopDecodingPictures()
+{
+    stopped.store(true, std::memory_order_relaxed);
 }
 
 } // namespace zv

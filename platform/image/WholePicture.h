@@ -32,4 +32,8 @@ QImage storedPicture(const QString& path, QSize pixelSize = {}, PictureFit fit =
 /// one.
 QString wholePictureFileOrNone(const QString& path);
 
+/// Makes every decode that runs now or starts later give up and answer with a null image, so that quitting waits for
+/// no picture. Any thread may call this; it cannot be undone.
+void stopDecodingPictures();
+
 } // namespace zv
