@@ -37,7 +37,7 @@ constexpr qint64 kSyncReply = qint64(32) << 20;
 /// The text that a sync reply inflates to. The fullest account's 71 MB fit in it nearly twice, and it stops a reply
 /// that inflates a thousandfold, as a compressed run of one byte does, from filling the memory on its way to being
 /// read.
-constexpr qint64 kSyncText = (qint64(1) << 27) - 1;
+constexpr qint64 kSyncText = qint64(128) << 20;
 /// Song files are written to disk as they arrive, and so may be of any length.
 constexpr qint64 kSongFile = 0;
 
