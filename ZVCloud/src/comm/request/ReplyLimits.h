@@ -13,8 +13,9 @@ namespace zv::limits {
 /// A catalogue page: a section of a few hundred items, or every song of a list, at well under 1 KB an item.
 constexpr qint64 kCataloguePage = qint64(4) << 20;
 /// A search page of 300 rows of well under 1 KB each, the suggestions for a keyword, the next songs of a station: three
-/// times a page of the longest rows. Search replies are read as a whole, on the thread that shows them.
-constexpr qint64 kSearchPage = qint64(1) << 20;
+/// times a page of the longest rows. Search replies are read as a whole, on the thread that shows them, and so are
+/// held below the default for other replies.
+constexpr qint64 kSearchPage = qint64(768) << 10;
 /// The banners of the front page, of which the carousel shows a few dozen at most.
 constexpr qint64 kBannerList = qint64(256) << 10;
 /// A lyric, as text once inflated and as its reply arrives. The reply is the text compressed behind a short head, so
