@@ -1,6 +1,7 @@
 #include "platform/image/JpegDecoder.h"
 #include "platform/image/PngDecoder.h"
 #include "platform/image/WholePicture.h"
+#include "tests/platform/image/JpegFiles.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -9,9 +10,6 @@
 
 #include <sys/resource.h>
 
-#include <cstdio>
-
-#include <jpeglib.h>
 #include <png.h>
 
 namespace {
@@ -53,33 +51,13 @@ QByteArray progressiveJpeg(const std::vector<jpeg_scan_info>& scans = {})
         for (int x = 0; x < kSide; ++x)
             grey += char((x * 7 + y * 13 + x * y) % 256);
     }
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* jpeg = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &jpeg, &size);
-    info.image_width = kSide;
-    info.image_height = kSide;
-    info.input_components = 1;
-    info.in_color_space = JCS_GRAYSCALE;
-    jpeg_set_defaults(&info);
-    jpeg_simple_progression(&info);
-    if (!scans.empty()) {
-        info.scan_info = scans.data();
-        info.num_scans = int(scans.size());
-    }
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        auto* row = reinterpret_cast<JSAMPROW>(grey.data() + qsizetype(info.next_scanline) * kSide);
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    QByteArray bytes(reinterpret_cast<const char*>(jpeg), qsizetype(size));
-    free(jpeg); // the library's buffer, which is the caller's to free
-    return bytes;
+    return test::libraryJpeg({kSide, kSide}, 1, JCS_GRAYSCALE, grey, [&](jpeg_compress_struct& info) {
+        jpeg_simple_progression(&info);
+        if (!scans.empty()) {
+            info.scan_info = scans.data();
+            info.num_scans = int(scans.size());
+        }
+    });
 }
 
 /// Every coefficient in a scan of its own, first its high bits and then its last one: 128 valid scans.
