@@ -13,9 +13,10 @@
 namespace zv {
 namespace {
 
-/// The most scans of a progressive picture that are read. Encoders write 10 for a colour picture and 6 for a grey one
-/// by default, and those that search for the smallest file stay under 20; a picture of thousands of tiny scans is
-/// valid but costs a pass over all its coefficients for each, seconds of a core for a cover.
+/// The most scans of a progressive picture that are read. The library's own encoder writes 10 for a colour picture and
+/// 6 for a grey one, and encoders that search for the smallest file write a few more; a picture of thousands of tiny
+/// scans is valid, but each scan is a pass over the coefficients of its colour, seconds of a core for one cover. A
+/// 2000 x 2000 cover of 2,112 scans gives up here after a tenth of a second.
 constexpr int kMostScans = 100;
 
 /// Room for what the library allocates besides the coefficients, its rows and tables, before it holds those.

@@ -13,9 +13,9 @@ namespace {
 /// Far above any picture that is shown, and far below what a forged size would make it allocate.
 constexpr int kLargestDecodedMegabytes = 64;
 constexpr int kLargestJpegDivisor = 8;
-/// The longest that one decode may take. The largest real pictures, a 4000 x 3000 progressive photo or a PNG at the
-/// limit above, take a tenth of that here; a picture that takes longer is built to, and it would hold one of the
-/// pool's threads meanwhile.
+/// The longest that one decode may take. The largest real pictures, a 4000 x 3000 progressive photo or a PNG near the
+/// limit above, take under a third of a second here; one that takes longer is built to, and it holds a thread of the
+/// pool meanwhile.
 constexpr auto kLongestDecode = std::chrono::seconds(2);
 
 qint64 pixelBytes(QSize size)
