@@ -11,9 +11,8 @@ namespace {
 /// As for a JPEG, whose sides are at most 65500 px: far beyond any picture that is shown, and it keeps each of the
 /// library's rows under a megabyte.
 constexpr png_uint_32 kLongestSide = 1 << 16;
-/// The largest chunk besides the picture's data that the library takes. It reads only the palette and its
-/// transparency, under a kilobyte; a chunk that it skips is held to this as well, and the profiles and metadata of
-/// real pictures are tens of kilobytes.
+/// The largest chunk besides the picture's data that the library may hold. It reads only the palette and its
+/// transparency, under a kilobyte, and skips every other chunk without holding it, whatever its length.
 constexpr png_alloc_size_t kLargestChunk = png_alloc_size_t(2) << 20;
 /// The library keeps no chunk that it does not know, nor any text: 1 is its count for none.
 constexpr png_uint_32 kKeptChunks = 1;
