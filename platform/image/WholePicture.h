@@ -15,9 +15,11 @@ enum class PictureFit {
 };
 
 /// The picture in `bytes` if its decoder found all of it there and intact, else a null image: a picture cut short or
-/// damaged is a failure, never its top half over grey. JPEG and PNG, the formats the service sends; any other bytes
-/// are refused. The picture is shrunk until it covers `pixelSize` and never enlarged; an empty size asks for all of it.
-/// It comes as Format_RGB32 or Format_ARGB32_Premultiplied, the two that are painted without conversion.
+/// damaged is a failure, never its top half over grey. So is one that takes more memory, scans or time than any real
+/// picture; decodes that run at once share a budget of memory, and one waits for room. JPEG and PNG, the formats the
+/// service sends; any other bytes are refused. The picture is shrunk until it covers `pixelSize` and never enlarged; an
+/// empty size asks for all of it. It comes as Format_RGB32 or Format_ARGB32_Premultiplied, the two that are painted
+/// without conversion.
 QImage wholePicture(const QByteArray& bytes, QSize pixelSize = {}, PictureFit fit = PictureFit::Covering);
 
 /// The same for a file, which is a null image when it cannot be read.
