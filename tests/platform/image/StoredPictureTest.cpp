@@ -8,19 +8,14 @@
 
 namespace {
 
-QByteArray png()
-{
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QBuffer buffer;
-    image.save(&buffer, "PNG");
-    return buffer.data();
-}
-
 TEST(StoredPicture, OnlyTheFileThatWasJudgedIsRemoved)
 {
     const QString path = test::Home::current().path("stored");
-    const QByteArray whole = png();
+    QImage drawn(40, 30, QImage::Format_RGB32);
+    drawn.fill(Qt::darkCyan);
+    QByteArray whole;
+    QBuffer buffer(&whole);
+    ASSERT_TRUE(drawn.save(&buffer, "PNG"));
     const QByteArray broken = whole.first(whole.size() / 2);
     const struct {
         const char* meanwhile;
