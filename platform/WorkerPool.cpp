@@ -26,9 +26,13 @@ void WorkerPool::start(Job job)
 
 void WorkerPool::close()
 {
+    std::list<std::jthread> threads;
     std::unique_lock lock(mutex_);
     allDone_.wait(lock, [this] { return unfinished_ == 0; });
     closed_ = true;
+    threads.swap(threads_);
+    lock.unlock();
+    // Each thread ends at the stop that its destructor asks for, and is joined.
 }
 
 void WorkerPool::waitForDone()

@@ -37,7 +37,7 @@ public:
 
     /// Does nothing with the job once the pool is closed.
     void start(Job job);
-    /// Waits for the jobs, and from then on drops any job it is given, on the thread that gives it.
+    /// Waits for the jobs and ends the threads; from then on it drops any job it is given, on the thread that gives it.
     void close();
     /// Waits until no job is left, counting those that the jobs start.
     void waitForDone();

@@ -98,7 +98,7 @@ TEST(WorkerPool, LetsItsThreadsGoWhenIdleTheLastOneRunningWhenIdleOnceABurst)
     EXPECT_EQ(idles, 3);
 }
 
-TEST(WorkerPool, OnceClosedDropsEveryJobOnTheThreadThatGivesIt)
+TEST(WorkerPool, OnceClosedHasNoThreadAndDropsEveryJobOnTheThreadThatGivesIt)
 {
     zv::WorkerPool pool(2);
     std::atomic<int> done = 0;
@@ -108,6 +108,8 @@ TEST(WorkerPool, OnceClosedDropsEveryJobOnTheThreadThatGivesIt)
     });
     pool.close();
     EXPECT_EQ(done, 1);
+    // None is left to run past the end of the process.
+    EXPECT_EQ(pool.threadCount(), 0U);
 
     const auto gone = std::make_shared<int>();
     // The dropped job's captures die at once; one that posts again as it dies finds the pool free to take it.
