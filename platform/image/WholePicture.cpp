@@ -5,8 +5,6 @@
 #include "platform/image/JpegDecoder.h"
 #include "platform/image/PngDecoder.h"
 
-#include <QFile>
-
 namespace zv {
 namespace {
 
@@ -104,19 +102,6 @@ QImage wholePictureFile(const QString& path, QSize pixelSize, PictureFit fit)
 {
     const std::optional<QByteArray> bytes = readFile(path);
     return bytes ? wholePicture(*bytes, pixelSize, fit) : QImage();
-}
-
-QImage storedPicture(const QString& path, QSize pixelSize, PictureFit fit)
-{
-    QImage image = wholePictureFile(path, pixelSize, fit);
-    if (image.isNull())
-        QFile::remove(path);
-    return image;
-}
-
-QString wholePictureFileOrNone(const QString& path)
-{
-    return path.isEmpty() || !storedPicture(path, {1, 1}, PictureFit::Decoder).isNull() ? path : QString();
 }
 
 void stopDecodingPictures()

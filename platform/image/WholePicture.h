@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
 namespace zv {
 
 /// How far a picture larger than asked for is shrunk.
@@ -28,6 +30,10 @@ QImage wholePictureFile(const QString& path, QSize pixelSize = {}, PictureFit fi
 /// The same for a picture that was stored from the service, which is deleted when it is broken, so that it is fetched
 /// again rather than standing in for the picture for good.
 QImage storedPicture(const QString& path, QSize pixelSize = {}, PictureFit fit = PictureFit::Covering);
+
+/// The same with the decoder given. A picture may be written to the path while the last one is judged, a download of
+/// the same picture finishing meanwhile: only the file that was judged is deleted, never the one that took its place.
+QImage storedPicture(const QString& path, const std::function<QImage(const QByteArray&)>& decode);
 
 /// The path of a stored picture when the file is whole. A broken one is deleted as by `storedPicture`, and an empty
 /// path comes back; so it does for an empty path. The file is decoded, which is work for a thread other than the main
