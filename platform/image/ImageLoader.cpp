@@ -112,7 +112,7 @@ void ImageLoader::decode(const QString& address, const QByteArray& bytes, Origin
             const QImage image = wholePicture(bytes, pixelSize);
             if (stores && !image.isNull())
                 disk.write(address, bytes);
-            else if (origin == Origin::Disk && image.isNull())
+            else if (origin == Origin::Disk && image.isNull() && !pictureDecodingStopped())
                 disk.remove(address);
             return image;
         };

@@ -53,7 +53,7 @@ QImage storedPicture(const QString& path, const std::function<QImage(const QByte
     const bool isRead = file.error() == QFile::NoError;
     file.close();
     QImage image = isRead ? decode(bytes) : QImage();
-    if (image.isNull() && judged && identityAt(path) == judged)
+    if (image.isNull() && !pictureDecodingStopped() && judged && identityAt(path) == judged)
         QFile::remove(path);
     return image;
 }

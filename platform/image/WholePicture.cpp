@@ -109,4 +109,9 @@ void stopDecodingPictures()
     DecodeBudget::shared().close();
 }
 
+bool pictureDecodingStopped()
+{
+    return DecodeBudget::shared().closed();
+}
+
 } // namespace zv

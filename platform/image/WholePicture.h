@@ -44,4 +44,7 @@ QString wholePictureFileOrNone(const QString& path);
 /// no picture. Any thread may call this; it cannot be undone.
 void stopDecodingPictures();
 
+/// Whether that has happened: a picture that then comes back null may be whole, and is not judged broken.
+bool pictureDecodingStopped();
+
 } // namespace zv

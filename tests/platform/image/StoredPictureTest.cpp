@@ -44,4 +44,24 @@ TEST(StoredPicture, OnlyTheFileThatWasJudgedIsRemoved)
     }
 }
 
+TEST(StoredPicture, AWholePictureIsKeptWhenQuittingStopsItsDecode)
+{
+    // Stopping cannot be undone, so it happens in a process of its own.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QString path = test::Home::current().path("stopped");
+    QImage drawn(40, 30, QImage::Format_RGB32);
+    drawn.fill(Qt::darkCyan);
+    ASSERT_TRUE(drawn.save(path, "PNG"));
+    EXPECT_EXIT(
+        {
+            const QImage judged = zv::storedPicture(path, [](const QByteArray& bytes) {
+                zv::stopDecodingPictures();
+                return zv::wholePicture(bytes);
+            });
+            std::exit(judged.isNull() && QFile::exists(path) ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_FALSE(zv::storedPicture(path).isNull());
+}
+
 } // namespace
