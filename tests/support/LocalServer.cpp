@@ -99,7 +99,7 @@ void sendInTwo(httplib::Response& response, const QByteArray& body, qsizetype se
     });
 }
 
-/// The library's pool, but each job is handed to it under the server's lock (see warmUp()).
+/// The library's pool, but each job is handed to it under the server's lock (see orderJobs()).
 class OrderedPool final : public httplib::ThreadPool {
 public:
     explicit OrderedPool(std::mutex& mutex) : ThreadPool(kThreads), mutex_(mutex) {}
@@ -121,7 +121,7 @@ LocalServer::LocalServer(Handler handler, Security security)
       server_(security == Security::Plain ? std::make_unique<httplib::Server>()
                                           : secureServer(security == Security::SelfSigned))
 {
-    server_->new_task_queue = [this] { return new OrderedPool(mutex_); };
+    orderJobs(*server_, mutex_);
     // An idle connection would keep its thread, and so the destructor, waiting.
     server_->set_keep_alive_max_count(1);
     server_->set_tcp_nodelay(true);
@@ -187,9 +187,7 @@ void LocalServer::stallMidway(httplib::Response& response, const QByteArray& bod
 
 void LocalServer::warmUp()
 {
-    httplib::Client client(base_.chopped(1).toStdString());
-    client.enable_server_certificate_verification(false);
-    if (!client.Get("/", {{"Range", "bytes=0-0"}})) {
+    if (!test::warmUp(base_)) {
         server_->stop();
         thread_.join();
         throw std::runtime_error("the local server does not answer");
@@ -210,6 +208,18 @@ void LocalServer::serve(const httplib::Request& request, httplib::Response& resp
     changed_.wait(lock, [this] { return !holding_ || released_; });
     lock.unlock();
     handler_(request, response);
+}
+
+void orderJobs(httplib::Server& server, std::mutex& mutex)
+{
+    server.new_task_queue = [&mutex] { return new OrderedPool(mutex); };
+}
+
+bool warmUp(const QString& base)
+{
+    httplib::Client client((base.endsWith('/') ? base.chopped(1) : base).toStdString());
+    client.enable_server_certificate_verification(false);
+    return static_cast<bool>(client.Get("/", {{"Range", "bytes=0-0"}}));
 }
 
 QString authorityFile()

@@ -42,9 +42,7 @@ public:
     void stallMidway(httplib::Response& response, const QByteArray& body, qsizetype sent);
 
 private:
-    /// The library builds some tables at their first use, behind a guard that ThreadSanitizer cannot see inside it,
-    /// so the threads that read them later would seem to race with the one that built them. A first request,
-    /// ranged like a download's, builds them before the threads that run the tests' requests are handed any.
+    /// See warmUp(const QString&).
     void warmUp();
     void serve(const httplib::Request& request, httplib::Response& response);
 
@@ -59,6 +57,15 @@ private:
     bool warming_ = true;
     std::thread thread_;
 };
+
+/// The library builds some tables at their first use, behind a guard that ThreadSanitizer cannot see inside it, so the
+/// threads that read them later would seem to race with the one that built them. A test server is warmed up in two
+/// steps, so that they are built before the threads that run the tests' requests are handed any:
+/// - before it listens, orderJobs() has its threads handed each request under `mutex`, which its handlers take first;
+/// - once it listens, warmUp() sends it a first request, ranged like a download's, which the handler leaves unanswered.
+void orderJobs(httplib::Server& server, std::mutex& mutex);
+/// False when the server at `base` does not answer.
+[[nodiscard]] bool warmUp(const QString& base);
 
 /// The test authority's certificate, in a file and in a folder of the kind that OpenSSL looks up by name hash.
 QString authorityFile();

@@ -1,6 +1,7 @@
 #include "tests/support/Tunes.h"
 
 #include "platform/Files.h"
+#include "tests/support/LocalServer.h"
 #include "tests/support/Process.h"
 #include "tests/support/Wait.h"
 
@@ -13,7 +14,10 @@ namespace test {
 
 Tunes::Tunes() : server_(std::make_unique<httplib::Server>()), port_(server_->bind_to_any_port("127.0.0.1"))
 {
-    server_->Get("/(.+)", [this](const httplib::Request& request, httplib::Response& response) {
+    orderJobs(*server_, mutex_);
+    server_->Get("/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+        if (const std::scoped_lock lock(mutex_); warming_)
+            return;
         ++requestCount_;
         QFile file(folder_.filePath(QString::fromStdString(request.matches[1])));
         if (!file.open(QIODevice::ReadOnly)) {
@@ -31,6 +35,9 @@ Tunes::Tunes() : server_(std::make_unique<httplib::Server>()), port_(server_->bi
     server_->set_keep_alive_max_count(1);
     thread_ = std::jthread([this] { server_->listen_after_bind(); });
     EXPECT_TRUE(waitUntil([this] { return server_->is_running(); }));
+    EXPECT_TRUE(warmUp(url({})));
+    const std::scoped_lock lock(mutex_);
+    warming_ = false;
 }
 
 Tunes::~Tunes()

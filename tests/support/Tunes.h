@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 namespace httplib {
@@ -39,6 +40,8 @@ private:
     QTemporaryDir folder_;
     std::atomic<size_t> stallAt_ = SIZE_MAX;
     std::atomic<int> requestCount_ = 0;
+    std::mutex mutex_;
+    bool warming_ = true;
     std::unique_ptr<httplib::Server> server_;
     int port_;
     std::jthread thread_;

@@ -79,7 +79,10 @@ bool isPlainWidget(const QObject& object)
     return type == &QWidget::staticMetaObject;
 }
 
-QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
+/// Qt asks this of every object that assistive technology reaches, the browser engine's among them: those are of a
+/// library built without type information, where UndefinedBehaviorSanitizer cannot tell their dynamic type and calls
+/// each of them invalid. Nothing here depends on that type beyond what Qt's own type data says.
+__attribute__((no_sanitize("vptr"))) QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 {
     // Asked once for each class that the object is, the most derived first.
     if (!object || className != object->metaObject()->className())
