@@ -28,8 +28,9 @@ void WorkerPool::close()
 {
     std::list<std::jthread> threads;
     std::unique_lock lock(mutex_);
-    allDone_.wait(lock, [this] { return unfinished_ == 0; });
+    // Closed first, so that a thread that keeps giving jobs cannot keep it waiting.
     closed_ = true;
+    allDone_.wait(lock, [this] { return unfinished_ == 0; });
     threads.swap(threads_);
     lock.unlock();
     // Each thread ends at the stop that its destructor asks for, and is joined.

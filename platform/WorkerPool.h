@@ -37,7 +37,8 @@ public:
 
     /// Does nothing with the job once the pool is closed.
     void start(Job job);
-    /// Waits for the jobs and ends the threads; from then on it drops any job it is given, on the thread that gives it.
+    /// Drops any job it is given from now on, on the thread that gives it, then waits for the jobs it has and ends the
+    /// threads.
     void close();
     /// Waits until no job is left, counting those that the jobs start.
     void waitForDone();

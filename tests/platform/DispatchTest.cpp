@@ -151,6 +151,27 @@ TEST(Dispatch, DecodingPicturesLeavesTheGeneralPoolFreeAndQuittingWaitsForBoth)
     releaser.join();
 }
 
+TEST(Dispatch, AJobGivenWhileTheProcessExitsIsDropped)
+{
+    // A thread of a library may still give jobs while the process exits without quitting, as when the display goes;
+    // it happens in a process of its own.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            zv::runInBackground([] {});
+            zv::decodeInBackground([] {});
+            std::thread([] {
+                for (;;) {
+                    zv::runInBackground([] {});
+                    zv::decodeInBackground([] {});
+                }
+            }).detach();
+            std::this_thread::sleep_for(20ms);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 TEST(Timer, FiresAtItsDeadlinesUntilStoppedReplacedOrDestroyed)
 {
     test::ManualClock clock;
