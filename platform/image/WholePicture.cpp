@@ -51,11 +51,11 @@ QImage finished(QImage image, QSize size)
 {
     if (image.isNull())
         return {};
-    if (image.size() != size)
-        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    // In place where it can be, so that a large picture is not held twice.
+    // In place, and before it is scaled, which would otherwise make a premultiplied copy of a transparent picture
+    // first: a large picture is never held twice.
     const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
-    return std::move(image).convertToFormat(format);
+    image = std::move(image).convertToFormat(format);
+    return image.size() == size ? image : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QImage jpeg(const QByteArray& bytes, QSize pixelSize, PictureFit fit)

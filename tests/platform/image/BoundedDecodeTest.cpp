@@ -161,6 +161,32 @@ QByteArray writtenPng(const PngKind& kind)
     return file;
 }
 
+/// A PNG of one colour with some transparency, written a row at a time so that making it takes no more than a row.
+QByteArray flatTransparentPng(QSize size)
+{
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    QByteArray file;
+    png_set_write_fn(
+        png, &file,
+        [](png_structp png, png_bytep data, size_t length) {
+            static_cast<QByteArray*>(png_get_io_ptr(png))
+                ->append(reinterpret_cast<const char*>(data), qsizetype(length));
+        },
+        nullptr);
+    png_set_IHDR(png, info, png_uint_32(size.width()), png_uint_32(size.height()), 8, PNG_COLOR_TYPE_RGBA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<png_byte> row;
+    for (int x = 0; x < size.width(); ++x)
+        row.insert(row.end(), {40, 90, 160, 200});
+    for (int y = 0; y < size.height(); ++y)
+        png_write_row(png, row.data());
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return file;
+}
+
 /// The largest difference of one byte between two pictures of one size and format.
 int difference(const QImage& left, const QImage& right)
 {
@@ -227,6 +253,18 @@ TEST(BoundedDecode, APngKeepsNoTextAndInflatesNone)
     EXPECT_THAT(picture.textKeys(), testing::IsEmpty());
     // Reading one of the texts would take more than this.
     EXPECT_LT(peakKilobytes() - peakBefore, 4'000);
+}
+
+TEST(BoundedDecode, ATransparentPngShownSmallIsHeldOnceWhileItIsScaled)
+{
+    // 32 MiB of pixels, which the decodes' budget counts once.
+    const QByteArray file = flatTransparentPng({4096, 2048});
+    const long peakBefore = peakKilobytes();
+    const QImage cover = zv::wholePicture(file, {100, 100});
+    EXPECT_EQ(cover.size(), QSize(200, 100));
+    EXPECT_EQ(cover.format(), QImage::Format_ARGB32_Premultiplied);
+    // A copy made to scale it would take the peak to 64 MiB.
+    EXPECT_LT(peakKilobytes() - peakBefore, 48 << 10);
 }
 
 TEST(BoundedDecode, AJpegThatWouldTakeTooMuchIsRefusedAtItsHeader)
