@@ -28,4 +28,6 @@ pkg_check_modules(freetype REQUIRED IMPORTED_TARGET freetype2)
 # Pictures from the service: its decoder names each warning, which tells a JPEG cut short or corrupt from one whose
 # header is only unusual. Qt's reader hides both.
 pkg_check_modules(libjpeg REQUIRED IMPORTED_TARGET libjpeg)
+# PNG pictures are read with it directly, so that no text or other metadata in them is inflated or kept.
+pkg_check_modules(libpng REQUIRED IMPORTED_TARGET libpng16)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)

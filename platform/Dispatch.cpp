@@ -30,12 +30,23 @@ void releaseFreedMemory()
 #endif
 }
 
+/// Closes a pool when the process exits, as a static's destructor would, but leaves it in place: a thread that outlives
+/// `main`, or a library that calls `exit` while the client runs, may still give it a job, which is then dropped.
+struct ClosedAtExit {
+    WorkerPool& pool;
+    ~ClosedAtExit() { pool.close(); }
+};
+
+enum class Pool { General, Pictures };
+
 /// Apart from Qt's own pool, on which QImage waits while it converts and scales. When its work is over, the memory that
 /// the work freed goes back too.
-WorkerPool& backgroundPool()
+template <Pool>
+WorkerPool& pool()
 {
-    static WorkerPool pool(WorkerPool::defaultThreads(), releaseFreedMemory);
-    return pool;
+    static auto* const made = new WorkerPool(WorkerPool::defaultThreads(), releaseFreedMemory);
+    static const ClosedAtExit closing{*made};
+    return *made;
 }
 
 } // namespace
@@ -70,12 +81,19 @@ void runOnMain(const QPointer<QObject>& owner, Job job)
 
 void runInBackground(Job job)
 {
-    backgroundPool().start(std::move(job));
+    pool<Pool::General>().start(std::move(job));
+}
+
+void decodeInBackground(Job job)
+{
+    pool<Pool::Pictures>().start(std::move(job));
 }
 
 void waitForBackgroundJobs()
 {
-    backgroundPool().waitForDone();
+    // A decode may be followed by work of the general pool, and that work by a decode.
+    for (WorkerPool* each : {&pool<Pool::Pictures>(), &pool<Pool::General>(), &pool<Pool::Pictures>()})
+        each->waitForDone();
 }
 
 void discardMainThreadJobs()

@@ -20,6 +20,16 @@ void postToMain(const QPointer<QObject>& owner, Job job);
 /// Runs the job at once when called on the main thread, else posts it there.
 void runOnMain(const QPointer<QObject>& owner, Job job);
 
+namespace detail {
+template <class Work, class Done>
+Job handingOver(QObject* owner, Work work, Done done)
+{
+    return [owner = QPointer<QObject>(owner), work = std::move(work), done = std::move(done)]() mutable {
+        postToMain(owner, [done = std::move(done), result = work()]() mutable { done(std::move(result)); });
+    };
+}
+} // namespace detail
+
 /// Runs the job on a pool thread. For short work such as parsing or blurring; quitting waits for it.
 void runInBackground(Job job);
 
@@ -27,11 +37,21 @@ void runInBackground(Job job);
 template <class Work, class Done>
 void runInBackground(QObject* owner, Work work, Done done)
 {
-    runInBackground([owner = QPointer<QObject>(owner), work = std::move(work), done = std::move(done)]() mutable {
-        postToMain(owner, [done = std::move(done), result = work()]() mutable { done(std::move(result)); });
-    });
+    runInBackground(detail::handingOver(owner, std::move(work), std::move(done)));
 }
 
+/// Runs the job on a pool of its own for decoding pictures. A picture from outside may take long to decode, and pages,
+/// caches and sync must not wait behind it. Quitting waits for it as well, once the decoders have been told to give up.
+void decodeInBackground(Job job);
+
+/// The same with a result for the main thread, as `runInBackground` gives it.
+template <class Work, class Done>
+void decodeInBackground(QObject* owner, Work work, Done done)
+{
+    decodeInBackground(detail::handingOver(owner, std::move(work), std::move(done)));
+}
+
+/// Waits until both pools have finished, counting the jobs that they start in each other.
 void waitForBackgroundJobs();
 
 /// Drops the jobs that were posted to the main thread and have not run. Only shutting down needs this.

@@ -10,6 +10,9 @@ WorkerPool::~WorkerPool()
 void WorkerPool::start(Job job)
 {
     const std::scoped_lock lock(mutex_);
+    // The job goes after the lock, so what it holds may post again as it goes.
+    if (closed_)
+        return;
     waiting_.push_back(std::move(job));
     if (running_ < std::min(++unfinished_, mostThreads_)) {
         // Each has let the lock go for the last time, so it ends at once.
@@ -19,6 +22,17 @@ void WorkerPool::start(Job job)
         threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
     }
     jobAdded_.notify_one();
+}
+
+void WorkerPool::close()
+{
+    std::list<std::jthread> threads;
+    std::unique_lock lock(mutex_);
+    allDone_.wait(lock, [this] { return unfinished_ == 0; });
+    closed_ = true;
+    threads.swap(threads_);
+    lock.unlock();
+    // Each thread ends at the stop that its destructor asks for, and is joined.
 }
 
 void WorkerPool::waitForDone()

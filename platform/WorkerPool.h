@@ -35,7 +35,10 @@ public:
     /// Waits for the jobs.
     ~WorkerPool();
 
+    /// Does nothing with the job once the pool is closed.
     void start(Job job);
+    /// Waits for the jobs and ends the threads; from then on it drops any job it is given, on the thread that gives it.
+    void close();
     /// Waits until no job is left, counting those that the jobs start.
     void waitForDone();
     /// The threads that run or wait for a job now.
@@ -53,6 +56,7 @@ private:
     std::deque<Job> waiting_;
     std::size_t unfinished_ = 0;
     std::size_t running_ = 0;
+    bool closed_ = false;
     std::vector<std::thread::id> ended_; ///< threads that have left their loop and are joined at the next start
     std::list<std::jthread> threads_;
 };

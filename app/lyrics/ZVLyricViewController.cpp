@@ -107,7 +107,7 @@ void ZVLyricViewController::updateAlbumImage()
         blur_.request(cover.isNull() ? zv::renderImage(kPlaceholder, kBackdropPixels) : cover.scaled(kBackdropPixels),
                       {view_, [this](const QImage& blurred) { backgroundView_->setImage(blurred); }});
     };
-    zv::runInBackground(
+    zv::decodeInBackground(
         view_,
         [path = ZVMusicPlayer::sharedZVMusicPlayer().playSongPic()] {
             return zv::wholePictureFile(path, kCoverPixels);

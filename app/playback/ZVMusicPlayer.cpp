@@ -445,7 +445,7 @@ void ZVMusicPlayer::setPlaySongPic(const QString& path)
 
 void ZVMusicPlayer::setStoredSongPic(const QString& path)
 {
-    zv::runInBackground(
+    zv::decodeInBackground(
         this, [path] { return zv::wholePictureFileOrNone(path); },
         picAndLrcRequest_.also([this](const QString& whole) { setPlaySongPic(whole); }));
 }

@@ -9,10 +9,21 @@ namespace {
 
 constexpr int kMostTransfers = 6;
 constexpr int kDownloadsBetweenTrims = 200;
+/// Far more than the pages of a session show, so that a hostile service cannot make the list grow without end.
+constexpr qsizetype kMostRefusedAddresses = 4096;
 
 QString memoryKey(const QString& address, QSize pixelSize)
 {
     return QString::number(pixelSize.width()) + u'x' + QString::number(pixelSize.height()) + u' ' + address;
+}
+
+/// What the picture holds: its pixels, and the text that a PNG may carry, which may be far larger.
+qsizetype memoryOf(const QImage& image)
+{
+    qsizetype bytes = image.sizeInBytes();
+    for (const QString& key : image.textKeys())
+        bytes += (key.size() + image.text(key).size()) * qsizetype(sizeof(QChar));
+    return bytes;
 }
 
 } // namespace
@@ -21,6 +32,8 @@ void ImageLoader::load(const QString& address, QSize pixelSize, Callback<QImage>
 {
     if (const QImage image = cached(address, pixelSize); !image.isNull() || address.isEmpty())
         return done(image);
+    if (refused_.contains(address))
+        return done(QImage());
 
     auto& waiters = waiters_[address];
     waiters.push_back({pixelSize, std::move(done), keeping});
@@ -38,12 +51,12 @@ void ImageLoader::load(const QString& address, QSize pixelSize, Callback<QImage>
 
 void ImageLoader::loadFile(const QString& path, QSize pixelSize, Callback<QImage> done, Fit fit)
 {
-    runInBackground([=] { done(wholePictureFile(path, pixelSize, fit)); });
+    decodeInBackground([=] { done(wholePictureFile(path, pixelSize, fit)); });
 }
 
 void ImageLoader::loadStoredFile(const QString& path, QSize pixelSize, Callback<QImage> done)
 {
-    runInBackground([=] { done(storedPicture(path, pixelSize)); });
+    decodeInBackground([=] { done(storedPicture(path, pixelSize)); });
 }
 
 void ImageLoader::setDiskLimit(qint64 bytes)
@@ -79,7 +92,10 @@ void ImageLoader::downloadNext()
         http::fetch({.url = addressRule_ ? addressRule_(address) : address, .largestBody = kLargestPicture},
                     {this, [this, address](const http::Reply& reply) {
                          --transfers_;
-                         decode(address, reply.ok() ? reply.body : QByteArray(), Origin::Network);
+                         if (reply.ok())
+                             decode(address, reply.body, Origin::Network);
+                         else
+                             fail(address);
                          downloadNext();
                      }});
     }
@@ -96,11 +112,11 @@ void ImageLoader::decode(const QString& address, const QByteArray& bytes, Origin
             const QImage image = wholePicture(bytes, pixelSize);
             if (stores && !image.isNull())
                 disk.write(address, bytes);
-            else if (origin == Origin::Disk && image.isNull())
+            else if (origin == Origin::Disk && image.isNull() && !pictureDecodingStopped())
                 disk.remove(address);
             return image;
         };
-        runInBackground(this, work, [=, this](const QImage& image) { deliver(address, waiter, image, origin); });
+        decodeInBackground(this, work, [=, this](const QImage& image) { deliver(address, waiter, image, origin); });
     }
 }
 
@@ -113,9 +129,24 @@ void ImageLoader::deliver(const QString& address, const Waiter& waiter, const QI
             enqueueDownload(address);
         return;
     }
-    if (!image.isNull() && waiter.keeping == Keeping::InMemory)
-        memory_.insert(memoryKey(address, waiter.pixelSize), new QImage(image), image.sizeInBytes());
+    if (image.isNull())
+        refuse(address);
+    else if (waiter.keeping == Keeping::InMemory)
+        memory_.insert(memoryKey(address, waiter.pixelSize), new QImage(image), memoryOf(image));
     waiter.done.callNow(image);
+}
+
+void ImageLoader::fail(const QString& address)
+{
+    for (const Waiter& waiter : waiters_.take(address))
+        waiter.done.callNow(QImage());
+}
+
+void ImageLoader::refuse(const QString& address)
+{
+    if (refused_.size() >= kMostRefusedAddresses)
+        refused_.clear();
+    refused_.insert(address);
 }
 
 } // namespace zv

@@ -7,6 +7,7 @@
 
 #include <QCache>
 #include <QImage>
+#include <QSet>
 
 #include <functional>
 #include <vector>
@@ -17,7 +18,9 @@ namespace zv {
 /// For the main thread only.
 ///
 /// A picture is shrunk until it just covers `pixelSize`, and never enlarged; an empty size asks for all of it.
-/// A failure, a picture that is not whole among them, answers with a null image and is not remembered.
+/// A failure answers with a null image. A picture that came and was refused, as not whole or too costly to decode, is
+/// not asked for again until the client starts again: the views that show it would otherwise fetch it at each repaint.
+/// Any other failure is not remembered.
 class ImageLoader : public QObject {
 public:
     /// In bytes. A picture costs nothing here while something on screen shows it, as they share its pixels; the rest
@@ -68,12 +71,15 @@ private:
     void downloadNext();
     void decode(const QString& address, const QByteArray& bytes, Origin origin);
     void deliver(const QString& address, const Waiter& waiter, const QImage& image, Origin origin);
+    void fail(const QString& address);
+    void refuse(const QString& address);
     void enqueueDownload(const QString& address);
 
     QCache<QString, QImage> memory_{kDefaultMemoryLimit};
     ImageDiskCache disk_;
     qint64 diskLimit_ = qint64(200) << 20;
     QHash<QString, std::vector<Waiter>> waiters_;
+    QSet<QString> refused_;
     QStringList queue_;
     std::function<QString(const QString&)> addressRule_;
     int transfers_ = 0;

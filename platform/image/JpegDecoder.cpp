@@ -13,6 +13,15 @@
 namespace zv {
 namespace {
 
+/// The most scans of a progressive picture that are read. The library's own encoder writes 10 for a colour picture and
+/// 6 for a grey one, and encoders that search for the smallest file write a few more; a picture of thousands of tiny
+/// scans is valid, but each scan is a pass over the coefficients of its colour, seconds of a core for one cover. A
+/// 2000 x 2000 cover of 2,112 scans gives up here after a tenth of a second.
+constexpr int kMostScans = 100;
+
+/// Room for what the library allocates besides the coefficients, its rows and tables, before it holds those.
+constexpr qint64 kLibraryRoom = qint64(8) << 20;
+
 /// Whether a warning of the reader means that some of the picture's data is missing or wrong. The others are about a
 /// header that it does not know all of (a later JFIF revision, an unknown Adobe transform, scan parameters that a
 /// sequential picture ignores, a broken colour profile that is not read), over data that decodes whole.
@@ -36,6 +45,8 @@ bool meansDamage(int code)
 struct Reader {
     jpeg_decompress_struct info{};
     jpeg_error_mgr errors{};
+    jpeg_progress_mgr progress{};
+    const DecodeBounds* bounds = nullptr;
     std::jmp_buf failed{};
 
     [[noreturn]] static void giveUp(j_common_ptr info)
@@ -49,15 +60,41 @@ struct Reader {
         if (level < 0 && meansDamage(info->err->msg_code))
             giveUp(info);
     }
+
+    /// Called for each row of blocks that is read or decoded, and so also for each scan.
+    static void watch(j_common_ptr common)
+    {
+        const auto* reader = static_cast<const Reader*>(common->client_data);
+        if (reader->info.input_scan_number > kMostScans || reader->bounds->exceeded())
+            giveUp(common);
+    }
 };
 
 struct Header {
     QSize size;
     bool isCmyk = false;
+    qint64 coefficientBytes = 0;
 };
+
+/// The coefficients that the library keeps for the whole picture when it comes in more than one scan, as its
+/// coefficient controller allocates them: each component's blocks, rounded up to whole units of its sampling.
+qint64 coefficientBytes(const jpeg_decompress_struct& info)
+{
+    if (!info.progressive_mode && info.comps_in_scan >= info.num_components)
+        return 0;
+    qint64 bytes = 0;
+    for (int i = 0; i < info.num_components; ++i) {
+        const jpeg_component_info& component = info.comp_info[i];
+        const auto roundedUp = [](qint64 blocks, qint64 unit) { return (blocks + unit - 1) / unit * unit; };
+        bytes += roundedUp(component.width_in_blocks, component.h_samp_factor) *
+                 roundedUp(component.height_in_blocks, component.v_samp_factor) * qint64(sizeof(JBLOCK));
+    }
+    return bytes;
+}
 
 /// Where the pixels go: a row of `stride` bytes at each of `rows`, four bytes for each pixel.
 struct Target {
+    const DecodeBounds* bounds = nullptr;
     int divisor = 1;
     QSize size;
     unsigned char* pixels = nullptr;
@@ -83,8 +120,13 @@ bool read(Reader& reader, const QByteArray& bytes, Header& header, const Target*
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
     header = {QSize(int(info.image_width), int(info.image_height)),
-              info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK};
+              info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK, coefficientBytes(info)};
     if (target) {
+        // The library would spill what does not fit into a temporary file, which it is built without: it fails.
+        info.mem->max_memory_to_use = static_cast<long>(header.coefficientBytes + kLibraryRoom);
+        reader.bounds = target->bounds;
+        reader.progress.progress_monitor = &Reader::watch;
+        info.progress = &reader.progress;
         info.scale_num = 1;
         info.scale_denom = static_cast<unsigned>(target->divisor);
         // A 32-bit pixel of Format_RGB32 is 0xffRRGGBB, which little-endian memory holds as B, G, R, X; the library
@@ -114,6 +156,7 @@ JpegDecoder::JpegDecoder(const QByteArray& bytes) : bytes_(bytes)
     if (read(reader, bytes_, header)) {
         size_ = header.size;
         isCmyk_ = header.isCmyk;
+        coefficientBytes_ = header.coefficientBytes;
     }
 }
 
@@ -122,7 +165,7 @@ QSize JpegDecoder::shrunk(int divisor) const
     return {(size_.width() + divisor - 1) / divisor, (size_.height() + divisor - 1) / divisor};
 }
 
-QImage JpegDecoder::decode(int divisor) const
+QImage JpegDecoder::decode(int divisor, const DecodeBounds& bounds) const
 {
     if (size_.isEmpty())
         return {};
@@ -130,7 +173,7 @@ QImage JpegDecoder::decode(int divisor) const
     if (image.isNull())
         return {};
     std::vector<JSAMPROW> rows(static_cast<size_t>(image.height()));
-    const Target target{divisor, image.size(), image.bits(), image.bytesPerLine(), rows.data()};
+    const Target target{&bounds, divisor, image.size(), image.bits(), image.bytesPerLine(), rows.data()};
     Reader reader;
     Header header;
     if (!read(reader, bytes_, header, &target))

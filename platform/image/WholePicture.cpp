@@ -1,27 +1,30 @@
 #include "platform/image/WholePicture.h"
 
 #include "platform/Files.h"
+#include "platform/image/DecodeBudget.h"
 #include "platform/image/JpegDecoder.h"
-
-#include <QBuffer>
-#include <QFile>
-#include <QImageReader>
-
-#include <atomic>
+#include "platform/image/PngDecoder.h"
 
 namespace zv {
 namespace {
 
-std::atomic_bool stopped{false};
-
 /// Far above any picture that is shown, and far below what a forged size would make it allocate.
 constexpr int kLargestDecodedMegabytes = 64;
 constexpr int kLargestJpegDivisor = 8;
+/// The longest that one decode may take. The largest real pictures, a 4000 x 3000 progressive photo or a PNG near the
+/// limit above, take under a third of a second here; one that takes longer is built to, and it holds a thread of the
+/// pool meanwhile.
+constexpr auto kLongestDecode = std::chrono::seconds(2);
+
+qint64 pixelBytes(QSize size)
+{
+    constexpr qint64 kBytesPerPixel = 4;
+    return qint64(size.width()) * size.height() * kBytesPerPixel;
+}
 
 bool fitsInMemory(QSize size)
 {
-    constexpr qint64 kBytesPerPixel = 4;
-    return qint64(size.width()) * size.height() * kBytesPerPixel <= qint64(kLargestDecodedMegabytes) << 20;
+    return pixelBytes(size) <= qint64(kLargestDecodedMegabytes) << 20;
 }
 
 /// The size of `full` that just covers `pixelSize`, or `full` itself when it is no larger.
@@ -31,13 +34,28 @@ QSize covering(QSize full, QSize pixelSize)
     return pixelSize.isEmpty() || covering.isEmpty() || covering.width() >= full.width() ? full : covering;
 }
 
-QImage finished(const QImage& image, QSize size)
+/// A share of the decodes' memory for a decode of `decoded` shown at `shown`, whose decoder itself takes `working`.
+std::optional<DecodeBudget::Share> reserve(qint64 working, QSize decoded, QSize shown)
+{
+    if (decoded.isEmpty() || !fitsInMemory(decoded))
+        return std::nullopt;
+    return DecodeBudget::shared().reserve(working + pixelBytes(decoded) + (shown == decoded ? 0 : pixelBytes(shown)));
+}
+
+DecodeBounds bounds()
+{
+    return {std::chrono::steady_clock::now() + kLongestDecode, &DecodeBudget::shared().closed()};
+}
+
+QImage finished(QImage image, QSize size)
 {
     if (image.isNull())
         return {};
-    const QImage sized =
-        image.size() == size ? image : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return sized.convertToFormat(sized.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (image.size() != size)
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // In place where it can be, so that a large picture is not held twice.
+    const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    return std::move(image).convertToFormat(format);
 }
 
 QImage jpeg(const QByteArray& bytes, QSize pixelSize, PictureFit fit)
@@ -49,31 +67,27 @@ QImage jpeg(const QByteArray& bytes, QSize pixelSize, PictureFit fit)
     while (divisor < kLargestJpegDivisor &&
            decoder.shrunk(divisor * 2).expandedTo(wanted) == decoder.shrunk(divisor * 2))
         divisor *= 2;
-    if (!fitsInMemory(decoder.shrunk(divisor)))
-        return {};
-    const QImage image = decoder.decode(divisor);
-    return finished(image, fit == PictureFit::Covering ? wanted : image.size());
+    const QSize decoded = decoder.shrunk(divisor);
+    const QSize shown = fit == PictureFit::Covering ? wanted : decoded;
+    const auto share = reserve(decoder.workingBytes(), decoded, shown);
+    return share ? finished(decoder.decode(divisor, bounds()), shown) : QImage();
 }
 
-/// Qt reads PNG with libpng and gives up at libpng's first error, which is a chunk whose checksum fails, data that
-/// ends early or a compressed stream that does not inflate.
-QImage png(QByteArray bytes, QSize pixelSize, PictureFit fit)
+/// libpng gives up at its first error, which is a chunk whose checksum fails, data that ends early or a compressed
+/// stream that does not inflate.
+QImage png(const QByteArray& bytes, QSize pixelSize, PictureFit fit)
 {
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, "png");
-    reader.setAutoDetectImageFormat(false);
-    reader.setAllocationLimit(kLargestDecodedMegabytes);
-    QImage image;
-    if (!reader.read(&image))
-        return {};
-    return finished(image, fit == PictureFit::Covering ? covering(image.size(), pixelSize) : image.size());
+    const PngDecoder decoder(bytes);
+    const QSize shown = fit == PictureFit::Covering ? covering(decoder.size(), pixelSize) : decoder.size();
+    const auto share = reserve(decoder.workingBytes(), decoder.size(), shown);
+    return share ? finished(decoder.decode(bounds()), shown) : QImage();
 }
 
 } // namespace
 
 QImage wholePicture(const QByteArray& bytes, QSize pixelSize, PictureFit fit)
 {
-    if (stopped.load(std::memory_order_relaxed))
+    if (DecodeBudget::shared().closed())
         return {};
     if (bytes.startsWith("\xFF\xD8\xFF"))
         return jpeg(bytes, pixelSize, fit);
@@ -90,22 +104,14 @@ QImage wholePictureFile(const QString& path, QSize pixelSize, PictureFit fit)
     return bytes ? wholePicture(*bytes, pixelSize, fit) : QImage();
 }
 
-QImage storedPicture(const QString& path, QSize pixelSize, PictureFit fit)
-{
-    QImage image = wholePictureFile(path, pixelSize, fit);
-    if (image.isNull())
-        QFile::remove(path);
-    return image;
-}
-
-QString wholePictureFileOrNone(const QString& path)
-{
-    return path.isEmpty() || !storedPicture(path, {1, 1}, PictureFit::Decoder).isNull() ? path : QString();
-}
-
 void stopDecodingPictures()
 {
-    stopped.store(true, std::memory_order_relaxed);
+    DecodeBudget::shared().close();
+}
+
+bool pictureDecodingStopped()
+{
+    return DecodeBudget::shared().closed();
 }
 
 } // namespace zv

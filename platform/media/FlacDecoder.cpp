@@ -10,35 +10,6 @@ namespace {
 /// More than a frame of the usual block sizes, so that decoding one seldom has to wait.
 constexpr qint64 kFrameBytes = 64 * 1024;
 
-/// A source in memory, for the fuzz table.
-class Bytes final : public Source {
-public:
-    explicit Bytes(const QByteArray& bytes) : bytes_(bytes) {}
-    qint64 take(char* data, qint64 size) override
-    {
-        const qint64 count = std::clamp<qint64>(bytes_.size() - at_, 0, size);
-        std::copy_n(bytes_.constData() + at_, count, data);
-        at_ += count;
-        return count;
-    }
-    bool seek(qint64 offset) override
-    {
-        if (offset < 0 || offset > bytes_.size())
-            return false;
-        at_ = offset;
-        return true;
-    }
-    Status status() const override { return at_ >= bytes_.size() ? Status::Ended : Status::Flowing; }
-    QString error() const override { return {}; }
-    qint64 size() const override { return bytes_.size(); }
-    qint64 ahead() const override { return bytes_.size() - at_; }
-    qint64 position() const override { return at_; }
-
-private:
-    const QByteArray& bytes_;
-    qint64 at_ = 0;
-};
-
 } // namespace
 
 struct FlacDecoder::Callbacks {
@@ -196,32 +167,6 @@ bool FlacDecoder::seek(qint64 sample)
         FLAC__stream_decoder_flush(decoder_.get());
     }
     return reached;
-}
-
-bool decodesAsFlac(const QByteArray& song)
-{
-    if (!FlacDecoder::recognise(song))
-        return false;
-    Bytes source(song);
-    FlacDecoder decoder(source, [] { return false; });
-    std::vector<float> pcm;
-    bool sounded = false;
-    for (int steps = 0; steps < 100'000; ++steps) {
-        switch (decoder.decode(pcm)) {
-        case FlacDecoder::Result::NewFormat:
-            if (decoder.length() > 0)
-                decoder.seek(decoder.length() / 2);
-            break;
-        case FlacDecoder::Result::Sound:
-            sounded = sounded || !pcm.empty();
-            break;
-        case FlacDecoder::Result::NeedMore:
-        case FlacDecoder::Result::Done:
-        case FlacDecoder::Result::Failed:
-            return sounded;
-        }
-    }
-    return sounded;
 }
 
 } // namespace zv

@@ -49,7 +49,4 @@ private:
     QString error_;
 };
 
-/// Decodes a whole song held in memory; true when sound came of it.
-bool decodesAsFlac(const QByteArray& song);
-
 } // namespace zv

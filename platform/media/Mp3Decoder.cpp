@@ -150,46 +150,4 @@ QString Mp3Decoder::error() const
     return QString::fromUtf8(mpg123_strerror(handle_));
 }
 
-std::optional<bool> decodesAsMp3(const QByteArray& song, int steps)
-{
-    if (Mp3Decoder::recognise(song.left(kLargestTag + 4096), true) != Mp3Decoder::Kinship::Mp3)
-        return false;
-    Mp3Decoder decoder(true);
-    decoder.setSize(song.size());
-    std::vector<float> pcm;
-    std::optional<Mp3Decoder::Format> format;
-    bool sounded = false;
-    constexpr qint64 kBite = 4096;
-    qint64 fed = 0;
-    for (; steps > 0; --steps) {
-        switch (decoder.decode(pcm)) {
-        case Mp3Decoder::Result::Sound:
-            sounded = true;
-            break;
-        case Mp3Decoder::Result::NewFormat:
-            if (format) {
-                // The player gives up on a song whose sound changes its kind; one that does not is read on.
-                if (!format->soundsAlike(decoder.format()))
-                    return sounded;
-                break;
-            }
-            format = decoder.format();
-            // One seek into the middle, as the listener would make one.
-            if (const qint64 offset = decoder.seek(decoder.length() / 2); offset >= 0 && offset <= song.size())
-                fed = offset;
-            break;
-        case Mp3Decoder::Result::NeedMore:
-            if (fed >= song.size())
-                return sounded;
-            decoder.feed(song.constData() + fed, std::min(kBite, song.size() - fed));
-            fed += kBite;
-            break;
-        case Mp3Decoder::Result::Done:
-        case Mp3Decoder::Result::Failed:
-            return sounded;
-        }
-    }
-    return std::nullopt;
-}
-
 } // namespace zv

@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 struct mpg123_handle_struct;
@@ -55,9 +54,5 @@ public:
 private:
     mpg123_handle_struct* handle_ = nullptr;
 };
-
-/// Decodes a whole song held in memory, as a stream of it would be, seeking once: true when sound came of it, nothing
-/// when it was still being read after `steps` decodes and feeds.
-std::optional<bool> decodesAsMp3(const QByteArray& song, int steps = 1'000'000);
 
 } // namespace zv

@@ -145,6 +145,20 @@ TEST_P(AtEachScaleTest, TheWindowComesBackFromTheMiniWindowAndFullScreenWhereItW
     EXPECT_TRUE(listener.quitFromTheKeyboard());
 }
 
+TEST_P(AtEachScaleTest, AfterFullScreenAndTheMiniWindowLettersDoNotGoToTheSearchField)
+{
+    listener.start();
+    ASSERT_NO_FATAL_FAILURE(goThroughFullScreen());
+    ASSERT_TRUE(Listener::tryUntil([&] { listener.press("ctrl+m"); }, [&] { return !listener.hasTheKeyboard(); }));
+    ASSERT_TRUE(Listener::tryUntil([&] { listener.press("ctrl+m"); }, [&] { return listener.hasTheKeyboard(); }));
+    listener.type("qq");
+    listener.press("Return");
+    // The keys are taken in turn, so once the next ones have had their effect the letters have had theirs.
+    ASSERT_NO_FATAL_FAILURE(goThroughFullScreen());
+    EXPECT_FALSE(wasAskedFor("all=qq")) << "a search was sent for what was typed";
+    EXPECT_TRUE(listener.quitFromTheKeyboard());
+}
+
 INSTANTIATE_TEST_SUITE_P(, AtEachScaleTest, testing::Values(1, 2),
                          [](const auto& scale) { return QString("At%1").arg(scale.param * 100).toStdString(); });
 

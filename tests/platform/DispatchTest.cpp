@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -94,6 +96,59 @@ TEST(WorkerPool, LetsItsThreadsGoWhenIdleTheLastOneRunningWhenIdleOnceABurst)
     EXPECT_EQ(done, 8);
     ASSERT_TRUE(test::waitUntil([&] { return pool->threadCount() == 0; }));
     EXPECT_EQ(idles, 3);
+}
+
+TEST(WorkerPool, OnceClosedHasNoThreadAndDropsEveryJobOnTheThreadThatGivesIt)
+{
+    zv::WorkerPool pool(2);
+    std::atomic<int> done = 0;
+    pool.start([&] {
+        std::this_thread::sleep_for(20ms);
+        ++done;
+    });
+    pool.close();
+    EXPECT_EQ(done, 1);
+    // None is left to run past the end of the process.
+    EXPECT_EQ(pool.threadCount(), 0U);
+
+    const auto gone = std::make_shared<int>();
+    // The dropped job's captures die at once; one that posts again as it dies finds the pool free to take it.
+    struct PostsAsItDies {
+        zv::WorkerPool& pool;
+        ~PostsAsItDies()
+        {
+            pool.start([] {});
+        }
+    };
+    auto poster = std::make_shared<PostsAsItDies>(pool);
+    pool.start([&done, gone, poster = std::exchange(poster, nullptr)] { ++done; });
+    EXPECT_EQ(gone.use_count(), 1);
+    pool.waitForDone();
+    EXPECT_EQ(done, 1);
+}
+
+TEST(Dispatch, DecodingPicturesLeavesTheGeneralPoolFreeAndQuittingWaitsForBoth)
+{
+    std::promise<void> released;
+    const std::shared_future<void> release = released.get_future().share();
+    std::atomic<int> decodes = 0;
+    for (std::size_t i = 0; i < zv::WorkerPool::defaultThreads(); ++i) {
+        zv::decodeInBackground([&decodes, release] {
+            release.wait();
+            ++decodes;
+        });
+    }
+    std::promise<void> parsed;
+    zv::runInBackground([&] { parsed.set_value(); });
+    EXPECT_EQ(parsed.get_future().wait_for(5s), std::future_status::ready);
+
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(20ms);
+        released.set_value();
+    });
+    zv::waitForBackgroundJobs();
+    EXPECT_EQ(decodes, int(zv::WorkerPool::defaultThreads()));
+    releaser.join();
 }
 
 TEST(Timer, FiresAtItsDeadlinesUntilStoppedReplacedOrDestroyed)

@@ -1,6 +1,6 @@
 #include "platform/Files.h"
-#include "platform/media/Mp3Decoder.h"
 #include "tests/robustness/Parsers.h"
+#include "tests/robustness/SongDecoding.h"
 
 #include <QDir>
 #include <QScopeGuard>
@@ -68,9 +68,9 @@ TEST(SongReaderTest, SeeksOnceAndStopsWhereTheRateChanges)
         for (qsizetype at = third; at >= 0; at = changing.indexOf(header, at + 1))
             changing.replace(at, header.size(), "\xFF\xF3\x28");
 
-        EXPECT_EQ(zv::decodesAsMp3(tone, 100), true);
+        EXPECT_EQ(test::decodesAsMp3(tone, 100), true);
         // The seek lands on the first frame at the new rate, before any sound.
-        EXPECT_EQ(zv::decodesAsMp3(changing, 100), false) << "nothing: still reading after 100 steps";
+        EXPECT_EQ(test::decodesAsMp3(changing, 100), false) << "nothing: still reading after 100 steps";
     }
 }
 

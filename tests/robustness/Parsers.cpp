@@ -26,11 +26,10 @@
 #include "fee/FeeReplies.h"
 #include "platform/PropertyList.h"
 #include "platform/ServiceSettings.h"
-#include "platform/media/FlacDecoder.h"
-#include "platform/media/Mp3Decoder.h"
 #include "sync/cloud/SyncProtocol.h"
 #include "sync/cloud/ZVPlaylistSync.h"
 #include "sync/sheets/ZVSongSheetInfo.h"
+#include "tests/robustness/SongDecoding.h"
 #include "tests/support/Home.h"
 #include "tests/support/Inbox.h"
 #include "user/AccountProtocol.h"
@@ -230,7 +229,7 @@ const QByteArray kLosslessTone = QByteArray::fromHex(
 
 bool readSong(const QByteArray& bytes)
 {
-    return zv::decodesAsMp3(bytes).value_or(false) || zv::decodesAsFlac(bytes);
+    return test::decodesAsMp3(bytes).value_or(false) || test::decodesAsFlac(bytes);
 }
 
 /// A library of this many songs, each with the fields that an exported library gives it, some of them not read.

@@ -1,3 +1,4 @@
+#include "platform/http/Message.h"
 #include "tests/robustness/Parsers.h"
 #include "tests/support/Home.h"
 #include "tests/support/LocalServer.h"
@@ -88,6 +89,8 @@ TEST_P(SizeTest, ARequestLetsInAReplyAsLongAsItsReaderTakesAndRefusesALongerOneA
     if (!parser.refusedAsTooLong)
         GTEST_SKIP() << parser.unrequested;
     ASSERT_GT(parser.largest, 0);
+    // A request that lost its own limit would be held to the default instead, so one equal to it could be lost unseen.
+    ASSERT_NE(parser.largest, zv::http::kLargestBodyByDefault);
 
     // The program's own request, on its own way to the transport, so that a limit lost on that way shows: the
     // transport's own limit would refuse the reply that fits, and none would let in the longer one.

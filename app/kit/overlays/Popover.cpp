@@ -116,7 +116,9 @@ Popover::Popover(QWidget* content, Options options, QObject* parent)
             dismissIfOutside(screenPosition);
     });
     connect(&clicks_, &ClickWatcher::wheelTurned, this, [=, this](QPoint screenPosition) {
-        if (options_.closesOnWheel)
+        if (options_.closesOnWheelInside)
+            dismiss();
+        else if (options_.closesOnWheel)
             dismissIfOutside(screenPosition);
     });
     connect(&clicks_, &ClickWatcher::escapePressed, this, &Popover::dismiss);

@@ -18,7 +18,8 @@ constexpr int kFontSizeRange = Settings::kMaxLyricFontSize - Settings::kMinLyric
 constexpr int kKnobRadius = 5;
 constexpr int kTrackThickness = 4;
 constexpr int kSpacing = 12;
-constexpr zv::Popover::Options kPopup{.alignment = Qt::AlignLeft, .arrow = false, .closesOnWheel = true, .gap = 6};
+constexpr zv::Popover::Options kPopup{
+    .alignment = Qt::AlignLeft, .arrow = false, .closesOnWheel = true, .closesOnWheelInside = true, .gap = 6};
 
 Settings& settings()
 {

@@ -7,7 +7,7 @@ class ZVSelectButton;
 class ZVSlider;
 
 /// The popup in which the listener picks the desktop lyric's highlight colour and font size. A choice is stored and
-/// announced at once. A click outside, or a turn of the wheel, closes it.
+/// announced at once. A click outside, or a turn of the wheel anywhere, over the popup too, closes it.
 class ZVDesktopLrcSettingController : public QObject {
     Q_OBJECT
 

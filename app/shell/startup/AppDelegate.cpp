@@ -26,6 +26,7 @@
 #include "platform/ServiceSettings.h"
 #include "platform/Timer.h"
 #include "platform/UsageEvents.h"
+#include "platform/image/WholePicture.h"
 #include "platform/session/SleepMonitor.h"
 
 #include <QApplication>
@@ -57,6 +58,8 @@ AppDelegate::AppDelegate()
 
 AppDelegate::~AppDelegate()
 {
+    // No picture is shown any more, and shutting down waits for every job of the pools, a decode of many seconds too.
+    zv::stopDecodingPictures();
     zv::savePlaybackSession();
     touchBar_.reset();
     statusItem_.reset();

@@ -22,9 +22,14 @@ ZVPlayerWindow::~ZVPlayerWindow()
 
 void ZVPlayerWindow::setFullScreenPage(QWidget* page)
 {
-    if (const QPointer<QWidget> previous = std::exchange(fullScreenPage_, page))
+    const QPointer<QWidget> previous = std::exchange(fullScreenPage_, page);
+    if (page && !previous)
+        focusBeforeFullScreen_ = focusWidget();
+    if (previous)
         previous->setParent(nullptr);
     windowContentView_->setVisible(!page);
+    if (previous && !page)
+        restoreFocus();
     // The widget keeps its one size and only the native window's largest size is lifted, since a resize from here in
     // full screen would be sent with the full screen's corner once the window has a place of its own (`keepPlace`).
     create();
@@ -51,6 +56,17 @@ void ZVPlayerWindow::setFullScreenPage(QWidget* page)
         }
         setWindowState(windowState() & ~Qt::WindowFullScreen);
     }
+}
+
+/// The page took the keyboard and has left with it. A window without a focus widget hands the keyboard, when it is next
+/// activated, to its first control that takes Tab: the search field, which would then take the letters and Space.
+void ZVPlayerWindow::restoreFocus()
+{
+    const QPointer<QWidget> before = std::exchange(focusBeforeFullScreen_, nullptr);
+    if (before && windowContentView_->isAncestorOf(before))
+        before->setFocus();
+    else
+        windowContentView_->setFocus();
 }
 
 void ZVPlayerWindow::makeKeyAndOrderFront()

@@ -18,7 +18,7 @@ public:
     /// The parent of everything that the window shows outside full screen.
     [[nodiscard]] QWidget* windowContentView() const { return windowContentView_; }
 
-    /// Goes to full screen with this page, which it does not own; null goes back.
+    /// Goes to full screen with this page, which it does not own; null goes back, with the keyboard where it was.
     void setFullScreenPage(QWidget* page);
 
     /// Shows the window, restored if it was minimised, in front and with the keyboard.
@@ -38,9 +38,12 @@ protected:
 private:
     void becomeKeyWindow();
     void keepPlace();
+    void restoreFocus();
 
     QWidget* const windowContentView_;
     QPointer<QWidget> fullScreenPage_;
+    /// Where the keyboard was in the window's content before full screen, to which it returns.
+    QPointer<QWidget> focusBeforeFullScreen_;
     bool hasPainted_ = false;
     /// Where the window was when it went to full screen, for a window that is closed there.
     std::optional<QPoint> normalPlace_;

@@ -4,6 +4,7 @@
 #include "app/lyrics/desktop/ZVDesktopLrcWindowController.h"
 #include "app/lyrics/views/ZVSingleLineLyricView.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/Pointer.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -82,6 +83,19 @@ TEST_F(DesktopLyricTest, ChoicesAreStoredAndShownAtOnce)
 
     click(window.findChild<QWidget*>("desktopLyricSetting"));
     EXPECT_FALSE(popup.isVisable());
+}
+
+TEST_F(DesktopLyricTest, AnyTurnOfTheWheelClosesTheSettings)
+{
+    for (const char* over : {"lyricColor2", "lyricFontSlider", "desktopLyricSettings", "desktopLyricSetting"}) {
+        ASSERT_NO_FATAL_FAILURE(openSettings());
+        QWidget* target = popup.view()->window()->findChild<QWidget*>(over);
+        target = target ? target : window.findChild<QWidget*>(over);
+        ASSERT_TRUE(target) << over;
+        test::pointer::wheel(*target, 1);
+        EXPECT_FALSE(popup.isVisable()) << "a turn over " << over;
+        popup.dismissPopover();
+    }
 }
 
 TEST_F(DesktopLyricTest, IsDraggedAndAsksToBeClosed)

@@ -5,6 +5,7 @@
 #include "app/storage/ZVXKDBManager.h"
 #include "comm/statistics/LogManager.h"
 #include "platform/Reachability.h"
+#include "platform/WorkerPool.h"
 #include "tests/app/playback/PlaybackFixture.h"
 #include "tests/support/Home.h"
 #include "tests/support/ManualClock.h"
@@ -12,7 +13,10 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalSpy>
+
+#include <future>
 
 using namespace test;
 using namespace std::chrono_literals;
@@ -350,6 +354,31 @@ TEST_F(ZVMusicPlayerTest, ThePictureRestoredAtLaunchIsCheckedLikeAnyOther)
             EXPECT_TRUE(player().playSongPic().isEmpty());
         }
     }
+}
+
+TEST_F(ZVMusicPlayerTest, APictureJudgedAfterItsSongWasLeftIsDropped)
+{
+    ZVXKDBManager::sharedZVXKDBManager().replaceValueDB({song(100001)});
+    const QString stored = storeTheFirstSongsPicture(true);
+    ZVXKDBManager::sharedZVXKDBManager().updateLastPlay({.playResID = "100001", .playSongPic = stored});
+    restartClient();
+    QStringList shown;
+    QObject::connect(&player(), &ZVMusicPlayer::playSongPicChanged, [&](const QString& path) { shown << path; });
+
+    // With every decoder busy, the restored song's picture is judged only once the listener has chosen another.
+    std::promise<void> released;
+    const std::shared_future<void> release = released.get_future().share();
+    auto releasing = qScopeGuard([&] { released.set_value(); });
+    for (std::size_t i = 0; i < zv::WorkerPool::defaultThreads(); ++i)
+        zv::decodeInBackground([release] { release.wait(); });
+    zv::restorePlaybackSession();
+    queueFiles(1);
+    player().playItemIndex(0, false);
+    releasing.dismiss();
+    released.set_value();
+    settle();
+    EXPECT_THAT(shown, testing::Not(testing::Contains(stored)));
+    EXPECT_TRUE(QFileInfo::exists(stored));
 }
 
 TEST_F(ZVMusicPlayerTest, AnswersForASongThatWasLeftAreDropped)

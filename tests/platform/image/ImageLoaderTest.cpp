@@ -66,14 +66,41 @@ TEST_F(ImageLoading, APictureThatItsCallerKeepsIsHeldOnlyOnDisk)
     EXPECT_EQ(server.requests().size(), 1);
 }
 
-TEST_F(ImageLoading, FailuresAreNotRemembered)
+TEST_F(ImageLoading, APictureRefusedIsFetchedOnceASessionAndAFailedTransferAgain)
 {
     const test::LocalServer garbage(QByteArray("not a picture"));
+    const test::LocalServer failing([](const httplib::Request&, httplib::Response& response) {
+        test::LocalServer::cutShort(response, png({40, 20}), 30);
+    });
     const QString localFile = "file://" + loader().diskCache().pathOf(server.url("a"));
     load(server.url("a"), {});
-    for (const QString& url : {garbage.url(), garbage.url(), test::refusingUrl(), localFile, QString()})
+    for (const QString& url :
+         {garbage.url(), garbage.url(), failing.url(), failing.url(), test::refusingUrl(), localFile, QString()})
         EXPECT_TRUE(load(url, {10, 10}).isEmpty()) << qPrintable(url);
+    EXPECT_EQ(garbage.requests().size(), 1);
+    EXPECT_EQ(failing.requests().size(), 2);
+
+    test::restartClient();
+    EXPECT_TRUE(load(garbage.url(), {10, 10}).isEmpty());
     EXPECT_EQ(garbage.requests().size(), 2);
+}
+
+TEST_F(ImageLoading, TheMemoryCacheCountsTheTextThatAPictureCarries)
+{
+    QImage annotated(100, 100, QImage::Format_RGB32);
+    annotated.fill(Qt::blue);
+    annotated.setText("Comment", QString(1 << 20, u'x'));
+    QBuffer buffer;
+    annotated.save(&buffer, "PNG");
+    const test::LocalServer picture(buffer.data());
+
+    QImage arrived;
+    loader().load(picture.url("annotated"), {}, {&owner, [&](const QImage& image) { arrived = image; }});
+    ASSERT_TRUE(test::waitUntil([&] { return !arrived.isNull(); }));
+    qsizetype text = 0;
+    for (const QString& key : arrived.textKeys())
+        text += (key.size() + arrived.text(key).size()) * qsizetype(sizeof(QChar));
+    EXPECT_GE(loader().memoryUsed(), arrived.sizeInBytes() + text);
 }
 
 /// A picture with detail in every part, so that each half of its file is busy.

@@ -1,14 +1,11 @@
 #include "platform/image/WholePicture.h"
+#include "tests/platform/image/JpegFiles.h"
 #include "tests/support/Home.h"
 
 #include <QBuffer>
 #include <QImageWriter>
 #include <QPainter>
 #include <gmock/gmock.h>
-
-#include <cstdio>
-
-#include <jpeglib.h>
 
 namespace {
 
@@ -47,29 +44,8 @@ QByteArray cmykJpeg()
             ink += char(255 - x % 64);
         }
     }
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* jpeg = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &jpeg, &size);
-    info.image_width = JDIMENSION(picture.width());
-    info.image_height = JDIMENSION(picture.height());
-    info.input_components = 4;
-    info.in_color_space = JCS_CMYK;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 90, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        auto* row = reinterpret_cast<JSAMPROW>(ink.data() + qsizetype(info.next_scanline) * picture.width() * 4);
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    QByteArray bytes(reinterpret_cast<const char*>(jpeg), qsizetype(size));
-    free(jpeg); // the library's buffer, which is the caller's to free
-    return bytes;
+    return test::libraryJpeg(picture.size(), 4, JCS_CMYK, ink,
+                             [](jpeg_compress_struct& info) { jpeg_set_quality(&info, 90, TRUE); });
 }
 
 /// The second half as a corrupt reply has it, turned to noise.

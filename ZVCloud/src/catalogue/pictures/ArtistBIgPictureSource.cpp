@@ -136,7 +136,7 @@ void ArtistBIgPictureSource::onPictureComplete(const OnCompleteParam& reply)
 {
     const QString path = ArtistBigPictureManager::filePathMake(artistPictureInfo_.pictures[urlIndex_].fileName);
     // The picture is decoded to tell whether it is whole, then written: work that the main thread must not wait for.
-    zv::runInBackground(
+    zv::decodeInBackground(
         this, [picture = reply.data, path] { return ArtistBigPictureManager::savePicture(picture, path); },
         [this, reply, path](bool saved) {
             if (saved)

@@ -13,8 +13,9 @@ namespace zv::limits {
 /// A catalogue page: a section of a few hundred items, or every song of a list, at well under 1 KB an item.
 constexpr qint64 kCataloguePage = qint64(4) << 20;
 /// A search page of 300 rows of well under 1 KB each, the suggestions for a keyword, the next songs of a station: three
-/// times a page of the longest rows. Search replies are read as a whole, on the thread that shows them.
-constexpr qint64 kSearchPage = qint64(1) << 20;
+/// times a page of the longest rows. Search replies are read as a whole, on the thread that shows them, and so are
+/// held below the default for other replies.
+constexpr qint64 kSearchPage = qint64(768) << 10;
 /// The banners of the front page, of which the carousel shows a few dozen at most.
 constexpr qint64 kBannerList = qint64(256) << 10;
 /// A lyric, as text once inflated and as its reply arrives. The reply is the text compressed behind a short head, so
@@ -37,7 +38,7 @@ constexpr qint64 kSyncReply = qint64(32) << 20;
 /// The text that a sync reply inflates to. The fullest account's 71 MB fit in it nearly twice, and it stops a reply
 /// that inflates a thousandfold, as a compressed run of one byte does, from filling the memory on its way to being
 /// read.
-constexpr qint64 kSyncText = (qint64(1) << 27) - 1;
+constexpr qint64 kSyncText = qint64(128) << 20;
 /// Song files are written to disk as they arrive, and so may be of any length.
 constexpr qint64 kSongFile = 0;
 

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+
+namespace zv {
+
+/// The working memory of every picture decode that runs at once: each takes its share before it begins and gives it
+/// back when it ends, and one that does not fit waits until others have ended.
+class DecodeBudget {
+public:
+    /// `total` for all decodes together, of which one alone may take at most `mostForOne`.
+    DecodeBudget(qint64 total, qint64 mostForOne);
+
+    /// What one decode holds, given back when it goes.
+    class Share {
+    public:
+        Share(Share&& other) noexcept : budget_(std::exchange(other.budget_, nullptr)), bytes_(other.bytes_) {}
+        Share& operator=(Share&&) = delete;
+        ~Share();
+
+    private:
+        friend class DecodeBudget;
+        Share(DecodeBudget* budget, qint64 bytes) : budget_(budget), bytes_(bytes) {}
+        DecodeBudget* budget_;
+        qint64 bytes_;
+    };
+
+    /// A share of `bytes`, as soon as there is room for it. Nothing, at once, when one decode may not take that much;
+    /// nothing either once the budget is closed, even for one that was waiting.
+    [[nodiscard]] std::optional<Share> reserve(qint64 bytes);
+
+    /// Refuses every share from now on and wakes those that wait. It cannot be undone.
+    void close();
+    [[nodiscard]] const std::atomic_bool& closed() const { return closed_; }
+
+    /// How many wait for room now.
+    [[nodiscard]] int waiting() const;
+
+    /// The one that the client's decodes share.
+    static DecodeBudget& shared();
+
+private:
+    void giveBack(qint64 bytes);
+
+    const qint64 total_;
+    const qint64 mostForOne_;
+    mutable std::mutex mutex_;
+    std::condition_variable roomMade_;
+    qint64 used_ = 0;
+    int waiting_ = 0;
+    std::atomic_bool closed_{false};
+};
+
+/// What one decode may spend besides its share of memory. It gives up past either, as over a damaged picture.
+struct DecodeBounds {
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+    /// Set when decodes are to stop at once.
+    const std::atomic_bool* stopped = nullptr;
+
+    [[nodiscard]] bool exceeded() const
+    {
+        return (stopped && stopped->load(std::memory_order_relaxed)) || std::chrono::steady_clock::now() > deadline;
+    }
+};
+
+} // namespace zv

@@ -1,0 +1,38 @@
+#include "platform/image/DecodeBudget.h"
+#include "tests/support/Wait.h"
+
+#include <gmock/gmock.h>
+
+#include <future>
+
+namespace {
+
+TEST(DecodeBudget, ADecodeWaitsForRoomAndOneTooLargeForAnyIsRefused)
+{
+    zv::DecodeBudget budget(100, 60);
+    EXPECT_FALSE(budget.reserve(61));
+    std::optional<zv::DecodeBudget::Share> first = budget.reserve(60);
+    const std::optional<zv::DecodeBudget::Share> second = budget.reserve(40);
+    ASSERT_TRUE(first && second);
+
+    std::future<bool> third = std::async(std::launch::async, [&] { return budget.reserve(30).has_value(); });
+    ASSERT_TRUE(test::waitUntil([&] { return budget.waiting() == 1; }));
+    first.reset();
+    EXPECT_TRUE(third.get());
+    // Its share went with it.
+    EXPECT_TRUE(budget.reserve(60));
+}
+
+TEST(DecodeBudget, ClosingItRefusesThoseThatWaitAndAllLater)
+{
+    zv::DecodeBudget budget(100, 100);
+    const std::optional<zv::DecodeBudget::Share> all = budget.reserve(100);
+    std::future<bool> waiting = std::async(std::launch::async, [&] { return budget.reserve(1).has_value(); });
+    ASSERT_TRUE(test::waitUntil([&] { return budget.waiting() == 1; }));
+    budget.close();
+    EXPECT_FALSE(waiting.get());
+    EXPECT_TRUE(budget.closed());
+    EXPECT_FALSE(budget.reserve(0));
+}
+
+} // namespace
