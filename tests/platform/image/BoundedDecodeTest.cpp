@@ -257,6 +257,9 @@ TEST(BoundedDecode, APngKeepsNoTextAndInflatesNone)
 
 TEST(BoundedDecode, ATransparentPngShownSmallIsHeldOnceWhileItIsScaled)
 {
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "ThreadSanitizer's shadow of each block counts in the resident size, several times the block";
+#endif
     // 32 MiB of pixels, which the decodes' budget counts once.
     const QByteArray file = flatTransparentPng({4096, 2048});
     const long peakBefore = peakKilobytes();
