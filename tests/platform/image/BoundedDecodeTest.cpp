@@ -81,13 +81,11 @@ struct PngKind {
     std::vector<std::pair<QByteArray, QByteArray>> texts{};
 };
 
-QByteArray writtenPng(const PngKind& kind)
+/// The library's writer, with what it writes appended to `file`.
+std::pair<png_structp, png_infop> pngWriterInto(QByteArray& file)
 {
-    constexpr int kWidth = 61;
-    constexpr int kHeight = 37;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
-    QByteArray file;
     png_set_write_fn(
         png, &file,
         [](png_structp png, png_bytep data, size_t length) {
@@ -95,6 +93,15 @@ QByteArray writtenPng(const PngKind& kind)
                 ->append(reinterpret_cast<const char*>(data), qsizetype(length));
         },
         nullptr);
+    return {png, info};
+}
+
+QByteArray writtenPng(const PngKind& kind)
+{
+    constexpr int kWidth = 61;
+    constexpr int kHeight = 37;
+    QByteArray file;
+    auto [png, info] = pngWriterInto(file);
     png_set_IHDR(png, info, kWidth, kHeight, kind.depth, kind.colours,
                  kind.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
@@ -164,16 +171,8 @@ QByteArray writtenPng(const PngKind& kind)
 /// A PNG of one colour with some transparency, written a row at a time so that making it takes no more than a row.
 QByteArray flatTransparentPng(QSize size)
 {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
     QByteArray file;
-    png_set_write_fn(
-        png, &file,
-        [](png_structp png, png_bytep data, size_t length) {
-            static_cast<QByteArray*>(png_get_io_ptr(png))
-                ->append(reinterpret_cast<const char*>(data), qsizetype(length));
-        },
-        nullptr);
+    auto [png, info] = pngWriterInto(file);
     png_set_IHDR(png, info, png_uint_32(size.width()), png_uint_32(size.height()), 8, PNG_COLOR_TYPE_RGBA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
