@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/image/DecodeBounds.h"
+
 #include <QtGlobal>
 
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 namespace zv {
 
@@ -55,18 +57,6 @@ private:
     qint64 used_ = 0;
     int waiting_ = 0;
     std::atomic_bool closed_{false};
-};
-
-/// What one decode may spend besides its share of memory. It gives up past either, as over a damaged picture.
-struct DecodeBounds {
-    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
-    /// Set when decodes are to stop at once.
-    const std::atomic_bool* stopped = nullptr;
-
-    [[nodiscard]] bool exceeded() const
-    {
-        return (stopped && stopped->load(std::memory_order_relaxed)) || std::chrono::steady_clock::now() > deadline;
-    }
 };
 
 } // namespace zv

@@ -47,6 +47,7 @@ struct Reader {
     jpeg_error_mgr errors{};
     jpeg_progress_mgr progress{};
     const DecodeBounds* bounds = nullptr;
+    PictureFault fault = PictureFault::Refused;
     std::jmp_buf failed{};
 
     [[noreturn]] static void giveUp(j_common_ptr info)
@@ -64,9 +65,13 @@ struct Reader {
     /// Called for each row of blocks that is read or decoded, and so also for each scan.
     static void watch(j_common_ptr common)
     {
-        const auto* reader = static_cast<const Reader*>(common->client_data);
-        if (reader->info.input_scan_number > kMostScans || reader->bounds->exceeded())
+        auto* reader = static_cast<Reader*>(common->client_data);
+        if (reader->info.input_scan_number > kMostScans)
             giveUp(common);
+        if (const PictureFault fault = reader->bounds->exceeded(); fault != PictureFault::None) {
+            reader->fault = fault;
+            giveUp(common);
+        }
     }
 };
 
@@ -165,7 +170,7 @@ QSize JpegDecoder::shrunk(int divisor) const
     return {(size_.width() + divisor - 1) / divisor, (size_.height() + divisor - 1) / divisor};
 }
 
-QImage JpegDecoder::decode(int divisor, const DecodeBounds& bounds) const
+DecodedPicture JpegDecoder::decode(int divisor, const DecodeBounds& bounds) const
 {
     if (size_.isEmpty())
         return {};
@@ -177,7 +182,7 @@ QImage JpegDecoder::decode(int divisor, const DecodeBounds& bounds) const
     Reader reader;
     Header header;
     if (!read(reader, bytes_, header, &target))
-        return {};
+        return {QImage(), reader.fault};
     if (isCmyk_) {
         // Inverted, as Adobe's encoders store it and as Qt's own reader takes it.
         for (int y = 0; y < image.height(); ++y) {
@@ -187,7 +192,7 @@ QImage JpegDecoder::decode(int divisor, const DecodeBounds& bounds) const
                 pixel[x] = qRgb(ink[0] * ink[3] / 255, ink[1] * ink[3] / 255, ink[2] * ink[3] / 255);
         }
     }
-    return image;
+    return DecodedPicture::of(std::move(image));
 }
 
 } // namespace zv

@@ -24,9 +24,9 @@ public:
     /// separate scans, is held whole as coefficients until its last scan, whatever size it is decoded at.
     [[nodiscard]] qint64 workingBytes() const { return coefficientBytes_; }
 
-    /// The picture at that size, as Format_RGB32, or a null image when any of it is damaged, when it takes more than
+    /// The picture at that size, as Format_RGB32, or none when any of it is damaged, when it takes more than
     /// `workingBytes` and some room for the library's rows and tables, or when it goes past `bounds`.
-    [[nodiscard]] QImage decode(int divisor, const DecodeBounds& bounds = {}) const;
+    [[nodiscard]] DecodedPicture decode(int divisor, const DecodeBounds& bounds = {}) const;
 
 private:
     const QByteArray& bytes_;

@@ -43,6 +43,7 @@ struct Header {
 /// Where the pixels go: four bytes for each, in `rows`.
 struct Target {
     const DecodeBounds* bounds = nullptr;
+    PictureFault* fault = nullptr;
     QSize size;
     png_bytep* rows = nullptr;
 };
@@ -96,8 +97,10 @@ bool read(const QByteArray& bytes, Header& header, const Target* target = nullpt
             png_error(png, "unexpected layout");
         for (int pass = 0; pass < passes; ++pass) {
             for (int row = 0; row < target->size.height(); ++row) {
-                if (target->bounds->exceeded())
-                    png_error(png, "out of time");
+                if (const PictureFault fault = target->bounds->exceeded(); fault != PictureFault::None) {
+                    *target->fault = fault;
+                    png_error(png, "out of bounds");
+                }
                 png_read_row(png, target->rows[row], nullptr);
             }
         }
@@ -124,7 +127,7 @@ qint64 PngDecoder::workingBytes() const
     return kBytesPerPixelOfRows * size_.width() + kInflaterBytes;
 }
 
-QImage PngDecoder::decode(const DecodeBounds& bounds) const
+DecodedPicture PngDecoder::decode(const DecodeBounds& bounds) const
 {
     if (size_.isEmpty())
         return {};
@@ -134,11 +137,12 @@ QImage PngDecoder::decode(const DecodeBounds& bounds) const
     std::vector<png_bytep> rows(static_cast<size_t>(image.height()));
     for (int row = 0; row < image.height(); ++row)
         rows[size_t(row)] = image.scanLine(row);
-    const Target target{&bounds, image.size(), rows.data()};
+    PictureFault fault = PictureFault::Refused;
+    const Target target{&bounds, &fault, image.size(), rows.data()};
     Header header;
     if (!read(bytes_, header, &target))
-        return {};
-    return image;
+        return {QImage(), fault};
+    return DecodedPicture::of(std::move(image));
 }
 
 } // namespace zv

@@ -21,8 +21,8 @@ public:
     [[nodiscard]] qint64 workingBytes() const;
 
     /// The picture with its colours as they are stored, as Format_RGB32, or Format_ARGB32 when it has transparency;
-    /// a null image when any of it is damaged or it goes past `bounds`.
-    [[nodiscard]] QImage decode(const DecodeBounds& bounds = {}) const;
+    /// none when any of it is damaged or it goes past `bounds`.
+    [[nodiscard]] DecodedPicture decode(const DecodeBounds& bounds = {}) const;
 
 private:
     const QByteArray& bytes_;

@@ -11,9 +11,9 @@ namespace {
 /// Far above any picture that is shown, and far below what a forged size would make it allocate.
 constexpr int kLargestDecodedMegabytes = 64;
 constexpr int kLargestJpegDivisor = 8;
-/// The longest that one decode may take. The largest real pictures, a 4000 x 3000 progressive photo or a PNG near the
-/// limit above, take under a third of a second here; one that takes longer is built to, and it holds a thread of the
-/// pool meanwhile.
+/// The most processor time that one decode may spend. The largest real pictures, a 4000 x 3000 progressive photo or a
+/// PNG near the limit above, take under a third of a second here; one that takes longer is built to, and it holds a
+/// thread of the pool meanwhile.
 constexpr auto kLongestDecode = std::chrono::seconds(2);
 
 qint64 pixelBytes(QSize size)
@@ -44,21 +44,29 @@ std::optional<DecodeBudget::Share> reserve(qint64 working, QSize decoded, QSize 
 
 DecodeBounds bounds()
 {
-    return {std::chrono::steady_clock::now() + kLongestDecode, &DecodeBudget::shared().closed()};
+    return DecodeBounds::fromNow(kLongestDecode, &DecodeBudget::shared().closed());
 }
 
-QImage finished(QImage image, QSize size)
+/// Why no share was given.
+DecodedPicture unreserved()
 {
-    if (image.isNull())
-        return {};
+    return {QImage(), DecodeBudget::shared().closed() ? PictureFault::Stopped : PictureFault::Refused};
+}
+
+DecodedPicture finished(DecodedPicture decoded, QSize size)
+{
+    if (decoded.image.isNull())
+        return decoded;
+    QImage image = std::move(decoded.image);
     // In place, and before it is scaled, which would otherwise make a premultiplied copy of a transparent picture
     // first: a large picture is never held twice.
     const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     image = std::move(image).convertToFormat(format);
-    return image.size() == size ? image : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return DecodedPicture::of(
+        image.size() == size ? image : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
-QImage jpeg(const QByteArray& bytes, QSize pixelSize, PictureFit fit)
+DecodedPicture jpeg(const QByteArray& bytes, QSize pixelSize, PictureFit fit)
 {
     const JpegDecoder decoder(bytes);
     const QSize wanted = covering(decoder.size(), pixelSize);
@@ -70,25 +78,25 @@ QImage jpeg(const QByteArray& bytes, QSize pixelSize, PictureFit fit)
     const QSize decoded = decoder.shrunk(divisor);
     const QSize shown = fit == PictureFit::Covering ? wanted : decoded;
     const auto share = reserve(decoder.workingBytes(), decoded, shown);
-    return share ? finished(decoder.decode(divisor, bounds()), shown) : QImage();
+    return share ? finished(decoder.decode(divisor, bounds()), shown) : unreserved();
 }
 
 /// libpng gives up at its first error, which is a chunk whose checksum fails, data that ends early or a compressed
 /// stream that does not inflate.
-QImage png(const QByteArray& bytes, QSize pixelSize, PictureFit fit)
+DecodedPicture png(const QByteArray& bytes, QSize pixelSize, PictureFit fit)
 {
     const PngDecoder decoder(bytes);
     const QSize shown = fit == PictureFit::Covering ? covering(decoder.size(), pixelSize) : decoder.size();
     const auto share = reserve(decoder.workingBytes(), decoder.size(), shown);
-    return share ? finished(decoder.decode(bounds()), shown) : QImage();
+    return share ? finished(decoder.decode(bounds()), shown) : unreserved();
 }
 
 } // namespace
 
-QImage wholePicture(const QByteArray& bytes, QSize pixelSize, PictureFit fit)
+DecodedPicture decodePicture(const QByteArray& bytes, QSize pixelSize, PictureFit fit)
 {
     if (DecodeBudget::shared().closed())
-        return {};
+        return {QImage(), PictureFault::Stopped};
     if (bytes.startsWith("\xFF\xD8\xFF"))
         return jpeg(bytes, pixelSize, fit);
     if (bytes.startsWith("\x89PNG\r\n\x1A\n"))
@@ -96,6 +104,11 @@ QImage wholePicture(const QByteArray& bytes, QSize pixelSize, PictureFit fit)
     // The service sends no other format, and the readers Qt has for the others, GIF and BMP among them, take a file
     // cut short for a whole one.
     return {};
+}
+
+QImage wholePicture(const QByteArray& bytes, QSize pixelSize, PictureFit fit)
+{
+    return decodePicture(bytes, pixelSize, fit).image;
 }
 
 QImage wholePictureFile(const QString& path, QSize pixelSize, PictureFit fit)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/image/DecodeBounds.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -23,6 +25,9 @@ enum class PictureFit {
 /// empty size asks for all of it. It comes as Format_RGB32 or Format_ARGB32_Premultiplied, the two that are painted
 /// without conversion.
 QImage wholePicture(const QByteArray& bytes, QSize pixelSize = {}, PictureFit fit = PictureFit::Covering);
+
+/// The same, with why there is no picture when there is none.
+DecodedPicture decodePicture(const QByteArray& bytes, QSize pixelSize = {}, PictureFit fit = PictureFit::Covering);
 
 /// The same for a file, which is a null image when it cannot be read.
 QImage wholePictureFile(const QString& path, QSize pixelSize = {}, PictureFit fit = PictureFit::Covering);

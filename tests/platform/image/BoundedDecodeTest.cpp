@@ -298,13 +298,18 @@ TEST(BoundedDecode, ADecodeGivesUpPastItsDeadlineOrWhenDecodesStop)
     QImageWriter(&png, "png").write(QImage(300, 200, QImage::Format_RGB32));
     const QByteArray jpeg = progressiveJpeg();
     const std::atomic_bool stopped{true};
-    const auto past = std::chrono::steady_clock::now() - std::chrono::milliseconds(1);
-    for (const zv::DecodeBounds& bounds : {zv::DecodeBounds{past}, zv::DecodeBounds{.stopped = &stopped}}) {
-        EXPECT_TRUE(zv::JpegDecoder(jpeg).decode(1, bounds).isNull());
-        EXPECT_TRUE(zv::PngDecoder(png.data()).decode(bounds).isNull());
+    const zv::DecodeBounds past{zv::threadProcessorTime() - std::chrono::milliseconds(1)};
+    const zv::DecodeBounds stopping{.stopped = &stopped};
+    for (const auto& [bounds, fault] :
+         {std::pair(past, zv::PictureFault::OutOfTime), std::pair(stopping, zv::PictureFault::Stopped)}) {
+        for (const zv::DecodedPicture& decoded :
+             {zv::JpegDecoder(jpeg).decode(1, bounds), zv::PngDecoder(png.data()).decode(bounds)}) {
+            EXPECT_TRUE(decoded.image.isNull());
+            EXPECT_EQ(decoded.fault, fault);
+        }
     }
-    EXPECT_FALSE(zv::JpegDecoder(jpeg).decode(1).isNull());
-    EXPECT_FALSE(zv::PngDecoder(png.data()).decode().isNull());
+    EXPECT_FALSE(zv::JpegDecoder(jpeg).decode(1).image.isNull());
+    EXPECT_FALSE(zv::PngDecoder(png.data()).decode().image.isNull());
 }
 
 } // namespace
