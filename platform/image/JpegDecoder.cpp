@@ -7,17 +7,45 @@
 
 #include <jerror.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <vector>
 
 namespace zv {
 namespace {
 
-/// The most scans of a progressive picture that are read. The library's own encoder writes 10 for a colour picture and
-/// 6 for a grey one, and encoders that search for the smallest file write a few more; a picture of thousands of tiny
-/// scans is valid, but each scan is a pass over the coefficients of its colour, seconds of a core for one cover. A
-/// 2000 x 2000 cover of 2,112 scans gives up here after a tenth of a second.
-constexpr int kMostScans = 100;
+/// The work of reading one scan, in eighths of a visit to each block that it covers. A scan that begins coefficients
+/// visits each block once, and one of empty blocks costs no more than that: a run of 32,767 of them takes two bytes. A
+/// scan that adds a bit to AC coefficients also reads and writes each coefficient of its band that is set, which the
+/// library does whether any is: measured, a band of 63 costs eight visits, one of 5 costs three and a half.
+qint64 scanWork(const jpeg_decompress_struct& info)
+{
+    qint64 blocks = 0;
+    if (info.comps_in_scan == 1)
+        blocks = qint64(info.cur_comp_info[0]->width_in_blocks) * info.cur_comp_info[0]->height_in_blocks;
+    else
+        blocks = qint64(info.MCUs_per_row) * info.MCU_rows_in_scan * info.blocks_in_MCU;
+    const bool refinesAc = info.Ss > 0 && info.Ah > 0;
+    return blocks * (refinesAc ? 32 + info.Se - info.Ss + 1 : 8);
+}
+
+/// The most work that the scans of one picture may take, in eighths of a visit to each of its blocks. The scripts of
+/// real encoders take 222 for a grey picture (6 scans), 188 for a colour one with halved colours and 153 for one with
+/// colours at full size (10 scans each), whether their tables are optimised or not; searching for the smallest file
+/// takes fewer. A picture of many more scans, each a pass over all of its blocks, is valid but built to hold a core.
+constexpr qint64 kMostWorkPerBlock = 384;
+
+qint64 blocksOf(const jpeg_decompress_struct& info)
+{
+    qint64 blocks = 0;
+    for (int i = 0; i < info.num_components; ++i)
+        blocks += qint64(info.comp_info[i].width_in_blocks) * info.comp_info[i].height_in_blocks;
+    return blocks;
+}
+
+/// The bytes handed to the library at a time, after each of which the bounds are looked at: whatever it does with
+/// them, markers, tables or the data of a scan, takes far less than a tenth of a second.
+constexpr qsizetype kReadChunk = 64 << 10;
 
 /// Room for what the library allocates besides the coefficients, its rows and tables, before it holds those.
 constexpr qint64 kLibraryRoom = qint64(8) << 20;
@@ -46,14 +74,21 @@ struct Reader {
     jpeg_decompress_struct info{};
     jpeg_error_mgr errors{};
     jpeg_progress_mgr progress{};
+    jpeg_source_mgr source{};
+    const unsigned char* bytes = nullptr;
+    qsizetype size = 0;
+    qsizetype given = 0;
     const DecodeBounds* bounds = nullptr;
+    int scansCounted = 0;
+    qint64 work = 0;
+    qint64 mostWork = 0;
     PictureFault fault = PictureFault::Refused;
     std::jmp_buf failed{};
 
-    [[noreturn]] static void giveUp(j_common_ptr info)
-    {
-        std::longjmp(static_cast<Reader*>(info->client_data)->failed, 1);
-    }
+    static Reader& of(j_common_ptr info) { return *static_cast<Reader*>(info->client_data); }
+    static Reader& of(j_decompress_ptr info) { return *static_cast<Reader*>(info->client_data); }
+
+    [[noreturn]] static void giveUp(j_common_ptr info) { std::longjmp(of(info).failed, 1); }
 
     /// Stands in for the library's printing of its messages.
     static void hear(j_common_ptr info, int level)
@@ -62,15 +97,64 @@ struct Reader {
             giveUp(info);
     }
 
-    /// Called for each row of blocks that is read or decoded, and so also for each scan.
+    /// Gives up when the bounds are passed, if there are any.
+    void lookAtBounds()
+    {
+        if (!bounds)
+            return;
+        if (const PictureFault passed = bounds->exceeded(); passed != PictureFault::None) {
+            fault = passed;
+            giveUp(reinterpret_cast<j_common_ptr>(&info));
+        }
+    }
+
+    /// Called for each row of blocks that is read or decoded, and before the data of each scan.
     static void watch(j_common_ptr common)
     {
-        auto* reader = static_cast<Reader*>(common->client_data);
-        if (reader->info.input_scan_number > kMostScans)
-            giveUp(common);
-        if (const PictureFault fault = reader->bounds->exceeded(); fault != PictureFault::None) {
-            reader->fault = fault;
-            giveUp(common);
+        Reader& reader = of(common);
+        if (reader.info.input_scan_number > reader.scansCounted) {
+            reader.scansCounted = reader.info.input_scan_number;
+            reader.work += scanWork(reader.info);
+            if (reader.work > reader.mostWork)
+                giveUp(common);
+        }
+        reader.lookAtBounds();
+    }
+
+    static void begin(j_decompress_ptr) {}
+    static void end(j_decompress_ptr) {}
+
+    /// The next chunk of the bytes; past their end, an end marker after a warning that the file ends early, which the
+    /// library's own reader of memory gives too.
+    static boolean fill(j_decompress_ptr info)
+    {
+        static constexpr JOCTET kEnd[] = {0xff, JPEG_EOI};
+        Reader& reader = of(info);
+        reader.lookAtBounds();
+        if (reader.given == reader.size) {
+            WARNMS(info, JWRN_JPEG_EOF);
+            reader.source.next_input_byte = kEnd;
+            reader.source.bytes_in_buffer = sizeof kEnd;
+            return TRUE;
+        }
+        const qsizetype chunk = std::min(kReadChunk, reader.size - reader.given);
+        reader.source.next_input_byte = reader.bytes + reader.given;
+        reader.source.bytes_in_buffer = size_t(chunk);
+        reader.given += chunk;
+        return TRUE;
+    }
+
+    static void skip(j_decompress_ptr info, long count)
+    {
+        Reader& reader = of(info);
+        jpeg_source_mgr& source = reader.source;
+        while (count > 0) {
+            if (source.bytes_in_buffer == 0)
+                fill(info);
+            const size_t skipped = std::min(size_t(count), source.bytes_in_buffer);
+            source.next_input_byte += skipped;
+            source.bytes_in_buffer -= skipped;
+            count -= long(skipped);
         }
     }
 };
@@ -121,15 +205,23 @@ bool read(Reader& reader, const QByteArray& bytes, Header& header, const Target*
         return false;
     }
     jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
-                 static_cast<unsigned long>(bytes.size()));
+    reader.bytes = reinterpret_cast<const unsigned char*>(bytes.constData());
+    reader.size = bytes.size();
+    reader.source.init_source = &Reader::begin;
+    reader.source.fill_input_buffer = &Reader::fill;
+    reader.source.skip_input_data = &Reader::skip;
+    reader.source.resync_to_restart = &jpeg_resync_to_restart;
+    reader.source.term_source = &Reader::end;
+    info.src = &reader.source;
+    if (target)
+        reader.bounds = target->bounds;
     jpeg_read_header(&info, TRUE);
     header = {QSize(int(info.image_width), int(info.image_height)),
               info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK, coefficientBytes(info)};
     if (target) {
         // The library would spill what does not fit into a temporary file, which it is built without: it fails.
         info.mem->max_memory_to_use = static_cast<long>(header.coefficientBytes + kLibraryRoom);
-        reader.bounds = target->bounds;
+        reader.mostWork = blocksOf(info) * kMostWorkPerBlock;
         reader.progress.progress_monitor = &Reader::watch;
         info.progress = &reader.progress;
         info.scale_num = 1;
@@ -143,9 +235,10 @@ bool read(Reader& reader, const QByteArray& bytes, Header& header, const Target*
             Reader::giveUp(reinterpret_cast<j_common_ptr>(&info));
         for (JDIMENSION row = 0; row < info.output_height; ++row)
             target->rows[row] = target->pixels + target->stride * row;
+        // Each call decodes a row of blocks at most, and looks at the bounds first.
         while (info.output_scanline < info.output_height)
             jpeg_read_scanlines(&info, target->rows + info.output_scanline, info.output_height - info.output_scanline);
-        // What lies between the last block and the end marker is read here.
+        // What lies between the last block and the end marker is read here, a chunk at a time.
         jpeg_finish_decompress(&info);
     }
     jpeg_destroy_decompress(&info);

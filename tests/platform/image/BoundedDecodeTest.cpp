@@ -14,20 +14,12 @@
 
 namespace {
 
-QByteArray bigEndian16(int value)
-{
-    return QByteArray(1, char(value >> 8)) + char(value & 0xff);
-}
-
-QByteArray segment(const char* marker, const QByteArray& body)
-{
-    return QByteArray::fromHex(marker) + bigEndian16(int(body.size()) + 2) + body;
-}
-
 /// A grey progressive JPEG of one scan of DC coefficients, all of them 0 and each one bit long, so that its file is
 /// an eighth of a byte a block: whole and valid, of a mid grey. With `cutShort` its data ends after the header.
 QByteArray flatProgressiveJpeg(int width, int height, bool cutShort = false)
 {
+    using test::bigEndian16;
+    using test::segment;
     QByteArray bytes = QByteArray::fromHex("ffd8");
     bytes += segment("ffdb", QByteArray(1, 0) + QByteArray(64, 1));
     bytes +=

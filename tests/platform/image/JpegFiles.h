@@ -10,6 +10,17 @@
 
 namespace test {
 
+inline QByteArray bigEndian16(int value)
+{
+    return QByteArray(1, char(value >> 8)) + char(value & 0xff);
+}
+
+/// A marker segment: the marker, given in hex, and the length before `body`.
+inline QByteArray segment(const char* marker, const QByteArray& body)
+{
+    return QByteArray::fromHex(marker) + bigEndian16(int(body.size()) + 2) + body;
+}
+
 /// The JPEG that the library writes of `samples`, which hold `components` bytes a pixel in `space`, with its default
 /// settings as `configure` changes them.
 inline QByteArray libraryJpeg(QSize size, int components, J_COLOR_SPACE space, QByteArray samples,
