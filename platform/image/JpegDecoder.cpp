@@ -8,31 +8,107 @@
 #include <jerror.h>
 
 #include <algorithm>
+#include <array>
 #include <csetjmp>
+#include <cstring>
+#include <span>
 #include <vector>
 
 namespace zv {
 namespace {
 
-/// The work of reading one scan, in eighths of a visit to each block that it covers. A scan that begins coefficients
+/// The work of reading one scan of `blocks` blocks, in eighths of a visit to each. A scan that begins coefficients
 /// visits each block once, and one of empty blocks costs no more than that: a run of 32,767 of them takes two bytes. A
 /// scan that adds a bit to AC coefficients also reads and writes each coefficient of its band that is set, which the
 /// library does whether any is: measured, a band of 63 costs eight visits, one of 5 costs three and a half.
-qint64 scanWork(const jpeg_decompress_struct& info)
+qint64 scanWork(qint64 blocks, int first, int last, int high)
 {
-    qint64 blocks = 0;
-    if (info.comps_in_scan == 1)
-        blocks = qint64(info.cur_comp_info[0]->width_in_blocks) * info.cur_comp_info[0]->height_in_blocks;
-    else
-        blocks = qint64(info.MCUs_per_row) * info.MCU_rows_in_scan * info.blocks_in_MCU;
-    const bool refinesAc = info.Ss > 0 && info.Ah > 0;
-    return blocks * (refinesAc ? 32 + info.Se - info.Ss + 1 : 8);
+    const bool refinesAc = first > 0 && high > 0;
+    return blocks * (refinesAc ? 32 + last - first + 1 : 8);
+}
+
+using ScanComponents = std::span<const int>;
+
+/// The blocks that a scan of `components`, indices into the frame's, covers: all of a single component's, or whole
+/// units of each sampling when they are interleaved.
+qint64 blocksOfScan(const jpeg_decompress_struct& info, ScanComponents components)
+{
+    if (components.size() == 1) {
+        const jpeg_component_info& component = info.comp_info[components.front()];
+        return qint64(component.width_in_blocks) * component.height_in_blocks;
+    }
+    const auto units = [](JDIMENSION pixels, int factor) {
+        return qint64(pixels + factor * DCTSIZE - 1) / (factor * DCTSIZE);
+    };
+    qint64 perUnit = 0;
+    for (const int i : components)
+        perUnit += qint64(info.comp_info[i].h_samp_factor) * info.comp_info[i].v_samp_factor;
+    return units(info.image_width, info.max_h_samp_factor) * units(info.image_height, info.max_v_samp_factor) * perUnit;
+}
+
+/// The work of the scans that `bytes` hold, from their headers before any of their data is decoded, as far as the
+/// markers can be followed; the library counts each scan again as it reads it.
+qint64 workOfScans(const jpeg_decompress_struct& info, const QByteArray& bytes)
+{
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype size = bytes.size();
+    const auto lengthAt = [&](qsizetype at) {
+        return at + 4 <= size ? qsizetype(data[at + 2] << 8 | data[at + 3]) : -1;
+    };
+    qint64 work = 0;
+    bool inScan = false;
+    for (qsizetype at = 2; at + 1 < size;) {
+        if (data[at] != 0xff) {
+            if (!inScan)
+                break; // the library refuses it
+            const void* next = std::memchr(data + at, 0xff, size_t(size - at));
+            at = next ? static_cast<const unsigned char*>(next) - data : size;
+            continue;
+        }
+        const unsigned char marker = data[at + 1];
+        if (marker == 0xff) {
+            ++at;
+        } else if (marker == 0 || (marker >= 0xd0 && marker <= 0xd7)) {
+            at += 2; // a byte of data, or a restart, within a scan
+        } else if (marker == JPEG_EOI) {
+            break;
+        } else {
+            const qsizetype length = lengthAt(at);
+            if (length < 2)
+                break;
+            if (marker == 0xda && length >= 3 && at + 2 + length <= size) {
+                const unsigned char* header = data + at + 4;
+                const int count = header[0];
+                if (count == 0 || count > MAX_COMPS_IN_SCAN || length != 6 + 2 * count)
+                    break;
+                std::array<int, MAX_COMPS_IN_SCAN> components{};
+                int found = 0;
+                for (int c = 0; c < count; ++c) {
+                    for (int i = 0; i < info.num_components; ++i) {
+                        if (info.comp_info[i].component_id == header[1 + 2 * c] && found == c)
+                            components[size_t(found++)] = i;
+                    }
+                }
+                if (found != count)
+                    break;
+                const unsigned char* band = header + 1 + 2 * count;
+                work += scanWork(blocksOfScan(info, ScanComponents(components.data(), size_t(count))), band[0], band[1],
+                                 band[2] >> 4);
+                inScan = true;
+            } else {
+                inScan = false;
+            }
+            at += 2 + length;
+        }
+    }
+    return work;
 }
 
 /// The most work that the scans of one picture may take, in eighths of a visit to each of its blocks. The scripts of
 /// real encoders take 222 for a grey picture (6 scans), 188 for a colour one with halved colours and 153 for one with
-/// colours at full size (10 scans each), whether their tables are optimised or not; searching for the smallest file
-/// takes fewer. A picture of many more scans, each a pass over all of its blocks, is valid but built to hold a core.
+/// colours at full size (10 scans each), whether their tables are optimised or not. A picture of many more scans, each
+/// a pass over all of its blocks, is valid but built to hold a core; at this bound a grey one still costs less than a
+/// real photograph of its size.
 constexpr qint64 kMostWorkPerBlock = 384;
 
 qint64 blocksOf(const jpeg_decompress_struct& info)
@@ -114,7 +190,12 @@ struct Reader {
         Reader& reader = of(common);
         if (reader.info.input_scan_number > reader.scansCounted) {
             reader.scansCounted = reader.info.input_scan_number;
-            reader.work += scanWork(reader.info);
+            const jpeg_decompress_struct& info = reader.info;
+            std::array<int, MAX_COMPS_IN_SCAN> components{};
+            for (int i = 0; i < info.comps_in_scan; ++i)
+                components[size_t(i)] = int(info.cur_comp_info[i] - info.comp_info);
+            reader.work += scanWork(blocksOfScan(info, ScanComponents(components.data(), size_t(info.comps_in_scan))),
+                                    info.Ss, info.Se, info.Ah);
             if (reader.work > reader.mostWork)
                 giveUp(common);
         }
@@ -222,6 +303,9 @@ bool read(Reader& reader, const QByteArray& bytes, Header& header, const Target*
         // The library would spill what does not fit into a temporary file, which it is built without: it fails.
         info.mem->max_memory_to_use = static_cast<long>(header.coefficientBytes + kLibraryRoom);
         reader.mostWork = blocksOf(info) * kMostWorkPerBlock;
+        // Before the coefficients are allocated: a picture built to take more is refused having cost nothing.
+        if (workOfScans(info, bytes) > reader.mostWork)
+            Reader::giveUp(reinterpret_cast<j_common_ptr>(&info));
         reader.progress.progress_monitor = &Reader::watch;
         info.progress = &reader.progress;
         info.scale_num = 1;

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include <sys/resource.h>
+
 namespace {
 
 using test::bigEndian16;
@@ -239,6 +241,22 @@ TEST(JpegDecoder, APictureOfFarMoreWorkThanEncodersTakeIsRefused)
         EXPECT_TRUE(decoded.image.isNull());
         EXPECT_EQ(decoded.fault, zv::PictureFault::Refused);
     }
+}
+
+TEST(JpegDecoder, APictureOfTooMuchWorkIsRefusedBeforeItsCoefficientsAreHeld)
+{
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "ThreadSanitizer's shadow of each block counts in the resident size, several times the block";
+#endif
+    // 116 MiB of coefficients, which the scans would go over 60 times.
+    const QByteArray bytes = flatJpeg({7800, 7800}, kGrey, repeatedBands(1, 1, 60));
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    const zv::DecodedPicture decoded = zv::JpegDecoder(bytes).decode(8);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_EQ(decoded.fault, zv::PictureFault::Refused);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 16 << 10);
 }
 
 } // namespace
