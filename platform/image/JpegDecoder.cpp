@@ -68,8 +68,8 @@ qint64 workOfScans(const jpeg_decompress_struct& info, const QByteArray& bytes)
         const unsigned char marker = data[at + 1];
         if (marker == 0xff) {
             ++at;
-        } else if (marker == 0 || (marker >= 0xd0 && marker <= 0xd7)) {
-            at += 2; // a byte of data, or a restart, within a scan
+        } else if (marker == 0 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) {
+            at += 2; // a byte of data or a restart within a scan, or a marker without a length
         } else if (marker == JPEG_EOI) {
             break;
         } else {
