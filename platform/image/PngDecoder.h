@@ -28,6 +28,7 @@ private:
     const QByteArray& bytes_;
     QSize size_;
     bool hasAlpha_ = false;
+    qint64 mostData_ = 0;
 };
 
 } // namespace zv
