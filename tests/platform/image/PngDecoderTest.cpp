@@ -1,0 +1,211 @@
+#include "platform/image/PngDecoder.h"
+#include "platform/image/WholePicture.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+#include <functional>
+
+namespace {
+
+QByteArray bigEndian32(qint64 value)
+{
+    return QByteArray(1, char(value >> 24)) + char(value >> 16) + char(value >> 8) + char(value);
+}
+
+quint32 crc32(const QByteArray& bytes)
+{
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> entries{};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int bit = 0; bit < 8; ++bit)
+                c = (c & 1) != 0 ? 0xedb88320U ^ (c >> 1) : c >> 1;
+            entries[n] = c;
+        }
+        return entries;
+    }();
+    quint32 c = 0xffffffffU;
+    for (const char byte : bytes)
+        c = table[(c ^ uchar(byte)) & 0xff] ^ (c >> 8);
+    return c ^ 0xffffffffU;
+}
+
+QByteArray chunk(const char* type, const QByteArray& data)
+{
+    const QByteArray typed = QByteArray(type, 4) + data;
+    return bigEndian32(data.size()) + typed + bigEndian32(crc32(typed));
+}
+
+/// The bits of a compressed stream, each byte filled from its lowest bit.
+struct Bits {
+    QByteArray bytes = QByteArray::fromHex("7801");
+    int used = 0;
+
+    void put(quint32 value, int count)
+    {
+        for (int bit = 0; bit < count; ++bit) {
+            if (used == 0)
+                bytes += char(0);
+            bytes.back() = char(bytes.back() | ((value >> bit) & 1) << used);
+            used = (used + 1) % 8;
+        }
+    }
+
+    /// A code, which goes from its highest bit.
+    void code(quint32 value, int count)
+    {
+        for (int bit = count - 1; bit >= 0; --bit)
+            put(value >> bit, 1);
+    }
+
+    /// Code lengths of 19 symbols in the order that the format lists them, of which `lengths` are the first.
+    void codeLengths(std::initializer_list<int> lengths)
+    {
+        put(quint32(lengths.size() - 4), 4);
+        for (const int length : lengths)
+            put(quint32(length), 3);
+    }
+
+    /// A block that gives nothing, with codes of its own: it costs the inflater far more than its 11 bytes.
+    void nothing()
+    {
+        put(0b100, 3);
+        put(0, 5);
+        put(0, 5);
+        // "0" codes a length of 1 and "1", with 7 bits, a run of zeros: 256 of them, then one code for the end and
+        // one for the distances.
+        codeLengths({0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1});
+        code(1, 1);
+        put(138 - 11, 7);
+        code(1, 1);
+        put(118 - 11, 7);
+        code(0, 1);
+        code(0, 1);
+        code(0, 1);
+    }
+
+    /// A block of `length` zero bytes, each 258 of them a repeat coded in two bits.
+    void zeros(qint64 length)
+    {
+        put(0b100, 3);
+        put(286 - 257, 5);
+        put(0, 5);
+        // "0" codes a run of zeros; "10" and "11" lengths of 1 and 2. A zero and the end have 2 bits, the longest
+        // repeat 1, as the one distance has.
+        codeLengths({0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2});
+        const auto zeroRun = [this](int count) {
+            code(0, 1);
+            put(quint32(count - 11), 7);
+        };
+        code(3, 2);
+        zeroRun(138);
+        zeroRun(117);
+        code(3, 2);
+        zeroRun(28);
+        code(2, 2);
+        code(2, 2);
+        constexpr qint64 kRepeat = 258;
+        qint64 left = length;
+        if (left > 0) {
+            code(2, 2);
+            --left;
+        }
+        while (left >= kRepeat && used != 0) {
+            code(0, 2);
+            left -= kRepeat;
+        }
+        const qint64 fourRepeats = left / (4 * kRepeat);
+        bytes += QByteArray(qsizetype(fourRepeats), 0);
+        for (left -= fourRepeats * 4 * kRepeat; left >= kRepeat; left -= kRepeat)
+            code(0, 2);
+        for (; left > 0; --left)
+            code(2, 2);
+        code(3, 2);
+    }
+
+    /// The last block, empty, and the checksum of `length` zero bytes.
+    QByteArray ended(qint64 length)
+    {
+        put(0b011, 3);
+        put(0, 7);
+        return bytes + bigEndian32(qint64(length % 65521) << 16 | 1);
+    }
+};
+
+/// A stream of `length` zero bytes, with `nothingBefore` and `nothingAfter` blocks that give nothing around them.
+QByteArray zeros(qint64 length, int nothingBefore = 0, int nothingAfter = 0)
+{
+    Bits bits;
+    for (int block = 0; block < nothingBefore; ++block)
+        bits.nothing();
+    bits.zeros(length);
+    for (int block = 0; block < nothingAfter; ++block)
+        bits.nothing();
+    return bits.ended(length);
+}
+
+/// Each row of `size`, of one byte a pixel, in a stored block of its own, as an encoder that does not compress writes
+/// them.
+QByteArray storedRows(QSize size)
+{
+    QByteArray stream = QByteArray::fromHex("7801");
+    const QByteArray row(1 + size.width(), 0);
+    for (int y = 0; y < size.height(); ++y) {
+        stream += char(y + 1 == size.height() ? 1 : 0);
+        stream += char(row.size() & 0xff) + QByteArray(1, char(row.size() >> 8));
+        stream += char(~row.size() & 0xff) + QByteArray(1, char(~row.size() >> 8));
+        stream += row;
+    }
+    return stream + bigEndian32(qint64(qint64(size.height()) * row.size() % 65521) << 16 | 1);
+}
+
+constexpr int kGrey = 0;
+constexpr int kRgb = 2;
+
+/// A PNG of 8 bits a sample whose compressed data is `stream`, in chunks of `chunkLength`.
+QByteArray png(QSize size, int colours, bool interlaced, const QByteArray& stream, qsizetype chunkLength = 1 << 20)
+{
+    QByteArray file = QByteArray::fromHex("89504e470d0a1a0a");
+    file += chunk("IHDR", bigEndian32(size.width()) + bigEndian32(size.height()) + char(8) + char(colours) + char(0) +
+                              char(0) + char(interlaced ? 1 : 0));
+    for (qsizetype at = 0; at < stream.size(); at += chunkLength)
+        file += chunk("IDAT", stream.mid(at, chunkLength));
+    return file + chunk("IEND", {});
+}
+
+TEST(PngDecoder, DataFarPastWhatItsRowsNeedIsRefusedUninflatedAndALittleIsShown)
+{
+    // A gigabyte in a megabyte, which would take several times the deadline to inflate; what gives nothing costs about
+    // a microsecond a block.
+    constexpr qint64 kTail = qint64(1) << 30;
+    constexpr int kBlocksOfNothing = 20'000;
+    const QSize pixel(1, 1);
+    const QSize small(61, 37);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool shown;
+    } cases[] = {
+        {"a row, then a gigabyte", png(pixel, kRgb, false, zeros(kTail))},
+        {"the same in chunks of a kilobyte", png(pixel, kRgb, false, zeros(kTail), 1024)},
+        {"interlaced rows, then a gigabyte", png(small, kRgb, true, zeros(kTail))},
+        {"blocks of nothing before the row", png(pixel, kRgb, false, zeros(4, kBlocksOfNothing))},
+        {"blocks of nothing after the row", png(pixel, kRgb, false, zeros(4, 0, kBlocksOfNothing))},
+        {"rows, then a kilobyte", png(small, kRgb, false, zeros(37 * (1 + 61 * 3) + 1024)), true},
+        {"interlaced rows, then a kilobyte", png(small, kRgb, true, zeros(8000)), true},
+        {"an interlaced column", png({1, 1000}, kRgb, true, zeros(4000)), true},
+        {"each row stored in a block of its own", png({1, 4000}, kGrey, false, storedRows({1, 4000})), true},
+    };
+    for (const auto& [name, bytes, shown] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_LT(bytes.size(), 8 << 20);
+        const zv::DecodedPicture decoded = zv::decodePicture(bytes);
+        EXPECT_EQ(decoded.fault, shown ? zv::PictureFault::None : zv::PictureFault::Refused);
+        if (shown) {
+            EXPECT_EQ(decoded.image.pixel(0, 0), qRgb(0, 0, 0));
+        }
+    }
+}
+
+} // namespace
