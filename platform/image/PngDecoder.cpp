@@ -18,7 +18,7 @@ namespace {
 /// library's rows under a megabyte.
 constexpr png_uint_32 kLongestSide = 1 << 16;
 /// The bytes given to the library at a time, at least. Between two pieces it looks at the bounds, and again after each
-/// piece's worth of rows: either costs a millisecond or so, whatever its chunks and however many rows it has.
+/// piece's worth of rows: either costs a few milliseconds at most, whatever its chunks and however many rows it has.
 constexpr qsizetype kPiece = 64 << 10;
 /// Its two rows of at most 8 bytes a pixel, which it widens and unfilters in, and the inflater's state and window.
 constexpr qint64 kBytesPerPixelOfRows = 16;
@@ -36,7 +36,7 @@ struct Pass {
     QPoint first;
     QSize step;
 
-    /// Its rows and columns in a picture of `size`, or none when it has no pixels.
+    /// Its columns and rows in a picture of `of`, none when it has no pixels.
     [[nodiscard]] QSize size(QSize of) const
     {
         if (of.width() <= first.x() || of.height() <= first.y())
@@ -75,7 +75,8 @@ qint64 mostDataOf(QSize size, int bitsPerPixel, bool interlaced)
 }
 
 /// One reading of a PNG by the library's progressive reader: of its header alone, or with `rows` of its picture too.
-/// The library stops inflating once the rows are whole, so compressed data past them costs only its checksums.
+/// Once the rows are whole the library inflates at most one row more, so compressed data past them costs little more
+/// than its checksums.
 struct Reading {
     const DecodeBounds* bounds = nullptr;
     /// Four bytes a pixel for each row of a picture of `header.size`, or none to read the header alone.
@@ -170,7 +171,7 @@ void onRow(png_structp png, png_bytep row, png_uint_32 number, int passNumber)
             std::memcpy(into + qsizetype(x) * kBytesPerPixel, row, kBytesPerPixel);
     }
     ++reading.rowsRead;
-    giveUpIfExceededAfterRow(png, reading, qint64(width) * kBytesPerPixel / pass.step.width());
+    giveUpIfExceededAfterRow(png, reading, qint64(pass.size(reading.header.size).width()) * kBytesPerPixel);
 }
 
 void onEnd(png_structp png, png_infop /*info*/)

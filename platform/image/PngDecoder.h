@@ -21,7 +21,8 @@ public:
     [[nodiscard]] qint64 workingBytes() const;
 
     /// The picture with its colours as they are stored, as Format_RGB32, or Format_ARGB32 when it has transparency;
-    /// none when any of it is damaged or it goes past `bounds`.
+    /// none when any of it is damaged, its compressed data is far more than its rows could need, or it goes past
+    /// `bounds`.
     [[nodiscard]] DecodedPicture decode(const DecodeBounds& bounds = {}) const;
 
 private:
