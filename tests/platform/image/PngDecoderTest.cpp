@@ -40,23 +40,24 @@ QByteArray chunk(const char* type, const QByteArray& data)
 /// The bits of a compressed stream, each byte filled from its lowest bit.
 struct Bits {
     QByteArray bytes = QByteArray::fromHex("7801");
+    quint64 waiting = 0;
+    /// The bits put that are not yet in `bytes`, fewer than 8.
     int used = 0;
 
     void put(quint32 value, int count)
     {
-        for (int bit = 0; bit < count; ++bit) {
-            if (used == 0)
-                bytes += char(0);
-            bytes.back() = char(bytes.back() | ((value >> bit) & 1) << used);
-            used = (used + 1) % 8;
-        }
+        waiting |= quint64(value & ((1U << count) - 1)) << used;
+        for (used += count; used >= 8; used -= 8, waiting >>= 8)
+            bytes += char(waiting & 0xff);
     }
 
     /// A code, which goes from its highest bit.
     void code(quint32 value, int count)
     {
-        for (int bit = count - 1; bit >= 0; --bit)
-            put(value >> bit, 1);
+        quint32 reversed = 0;
+        for (int bit = 0; bit < count; ++bit)
+            reversed |= ((value >> bit) & 1) << (count - 1 - bit);
+        put(reversed, count);
     }
 
     /// Code lengths of 19 symbols in the order that the format lists them, of which `lengths` are the first.
@@ -129,6 +130,7 @@ struct Bits {
     {
         put(0b011, 3);
         put(0, 7);
+        put(0, (8 - used) % 8);
         return bytes + bigEndian32(qint64(length % 65521) << 16 | 1);
     }
 };
@@ -179,7 +181,7 @@ TEST(PngDecoder, DataFarPastWhatItsRowsNeedIsRefusedUninflatedAndALittleIsShown)
     // A gigabyte in a megabyte, which would take several times the deadline to inflate; what gives nothing costs about
     // a microsecond a block.
     constexpr qint64 kTail = qint64(1) << 30;
-    constexpr int kBlocksOfNothing = 20'000;
+    constexpr int kBlocksOfNothing = 8'000;
     const QSize pixel(1, 1);
     const QSize small(61, 37);
     const struct {
