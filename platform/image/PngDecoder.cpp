@@ -185,8 +185,8 @@ void onEnd(png_structp png, png_infop /*info*/)
     png_longjmp(png, 1);
 }
 
-/// Warnings are what the library holds harmless. Compressed data past the rows is among them: encoders have been seen
-/// to write a little, and once the rows are whole the library inflates no more than a row of it.
+/// Warnings are what the library holds harmless. Compressed data past whole rows is among them: the library inflates
+/// no more than a row of it, and more than the rows could need is refused before it is given.
 void ignore(png_structp /*png*/, png_const_charp /*message*/) {}
 
 quint32 bigEndian32(const char* at)
