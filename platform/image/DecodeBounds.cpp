@@ -1,5 +1,6 @@
 #include "platform/image/DecodeBounds.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace zv {
@@ -14,6 +15,11 @@ std::chrono::nanoseconds threadProcessorTime()
 DecodeBounds DecodeBounds::fromNow(std::chrono::nanoseconds processorTime, const std::atomic_bool* stopped)
 {
     return {threadProcessorTime() + processorTime, stopped};
+}
+
+DecodeBounds DecodeBounds::narrowed(std::chrono::nanoseconds processorTime) const
+{
+    return {std::min(processorDeadline, threadProcessorTime() + processorTime), stopped};
 }
 
 PictureFault DecodeBounds::exceeded() const

@@ -46,6 +46,9 @@ struct DecodeBounds {
     [[nodiscard]] static DecodeBounds fromNow(std::chrono::nanoseconds processorTime,
                                               const std::atomic_bool* stopped = nullptr);
 
+    /// The same bounds, with at most `processorTime` from now.
+    [[nodiscard]] DecodeBounds narrowed(std::chrono::nanoseconds processorTime) const;
+
     /// `None` while the decode may go on, else why it must give up.
     [[nodiscard]] PictureFault exceeded() const;
 };

@@ -5,6 +5,7 @@
 #include <QPoint>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -23,12 +24,17 @@ constexpr qsizetype kPiece = 64 << 10;
 /// Its two rows of at most 8 bytes a pixel, which it widens and unfilters in, and the inflater's state and window.
 constexpr qint64 kBytesPerPixelOfRows = 16;
 constexpr qint64 kInflaterBytes = 64 << 10;
+/// The processor time that a decode may take besides that for its rows, which its setup and the smallest pictures take
+/// a fraction of.
+constexpr auto kBaseAllowance = std::chrono::milliseconds(10);
 
 struct Header {
     QSize size;
     bool hasAlpha = false;
     /// The most compressed data that its rows are taken to need.
     qint64 mostData = 0;
+    /// The most processor time that its decode is taken to need.
+    std::chrono::nanoseconds allowance{};
 };
 
 /// Where the pixels of one pass over an interlaced picture go: each `step` from `first` in each direction.
@@ -57,28 +63,50 @@ std::span<const Pass> passesOf(bool interlaced)
     return interlaced ? std::span<const Pass>(kInterlacePasses) : std::span<const Pass>(&kWhole, 1);
 }
 
-/// The most compressed data that rows of `bitsPerPixel` need in all: the rows as they are, each with its filter's byte,
-/// a stored block's 5 bytes of framing at each row as some encoders write them, and the stream's own 6; twice that, for
-/// an encoder that codes some bytes in more than eight bits; and a piece more for the smallest pictures. No encoder
-/// writes more, and a picture's rows are whole long before such data would end: what follows them, or gives no rows,
-/// would cost its inflate for nothing.
-qint64 mostDataOf(QSize size, int bitsPerPixel, bool interlaced)
+/// The rows of every pass over a picture, each with its filter's byte.
+struct Rows {
+    qint64 count = 0;
+    qint64 bytes = 0;
+};
+
+Rows rowsOf(QSize size, int bitsPerPixel, bool interlaced)
 {
-    constexpr qint64 kRowFraming = 1 + 5;
-    constexpr qint64 kStreamFraming = 6;
-    qint64 stored = kStreamFraming;
+    Rows rows;
     for (const Pass& pass : passesOf(interlaced)) {
         const QSize pixels = pass.size(size);
-        stored += pixels.height() * ((qint64(pixels.width()) * bitsPerPixel + 7) / 8 + kRowFraming);
+        rows.count += pixels.height();
+        rows.bytes += pixels.height() * ((qint64(pixels.width()) * bitsPerPixel + 7) / 8 + 1);
     }
-    return 2 * stored + kPiece;
+    return rows;
+}
+
+/// The most compressed data that `rows` need in all: the rows as they are, a stored block's 5 bytes of framing at each
+/// row as some encoders write them, and the stream's own 6; twice that, for an encoder that codes some bytes in more
+/// than eight bits; and a piece more for the smallest pictures. No encoder writes more, and a picture's rows are whole
+/// long before such data would end: what follows them, or gives no rows, would cost its inflate for nothing.
+qint64 mostDataOf(Rows rows)
+{
+    constexpr qint64 kStoredBlockFraming = 5;
+    constexpr qint64 kStreamFraming = 6;
+    return 2 * (rows.bytes + kStoredBlockFraming * rows.count + kStreamFraming) + kPiece;
+}
+
+/// The most processor time that the decode of `rows` for a picture of `size` is taken to need, for each byte of its
+/// rows as stored and as given: five times what the costliest real pictures take here, 7 ns a byte. Those are photos
+/// and noise coded at every depth, kind, filter and level, interlaced or not, up to 4000 x 2650 px; most real pictures
+/// take under 3 ns a byte, and builds with sanitizers under 20. Blocks that give nothing cost the inflater about 90 ns
+/// a byte of them, so a picture made of them is given up after this time, or at the deadline where that comes first.
+std::chrono::nanoseconds allowanceOf(Rows rows, QSize size)
+{
+    constexpr auto kPerByte = std::chrono::nanoseconds(35);
+    return kBaseAllowance + kPerByte * (rows.bytes + qint64(size.width()) * size.height() * kBytesPerPixel);
 }
 
 /// One reading of a PNG by the library's progressive reader: of its header alone, or with `rows` of its picture too.
-/// Once the rows are whole the library inflates at most one row more, so compressed data past them costs little more
-/// than its checksums.
+/// Once the rows are whole the library inflates on until it has one row more, which blocks that give nothing never
+/// fill: what follows the rows is given little time.
 struct Reading {
-    const DecodeBounds* bounds = nullptr;
+    DecodeBounds bounds;
     /// Four bytes a pixel for each row of a picture of `header.size`, or none to read the header alone.
     png_bytep* rows = nullptr;
     Header header;
@@ -101,7 +129,7 @@ Reading& readingOf(png_structp png)
 void giveUpIfExceeded(png_structp png, Reading& reading)
 {
     reading.rowBytesUnbounded = 0;
-    if (const PictureFault fault = reading.bounds->exceeded(); fault != PictureFault::None) {
+    if (const PictureFault fault = reading.bounds.exceeded(); fault != PictureFault::None) {
         reading.fault = fault;
         png_error(png, "out of bounds");
     }
@@ -112,7 +140,7 @@ void giveUpIfExceeded(png_structp png, Reading& reading)
 void giveUpIfExceededAfterRow(png_structp png, Reading& reading, qint64 bytes)
 {
     reading.rowBytesUnbounded += bytes;
-    const std::atomic_bool* stopped = reading.bounds->stopped;
+    const std::atomic_bool* stopped = reading.bounds.stopped;
     if (reading.rowBytesUnbounded >= kPiece || (stopped && stopped->load(std::memory_order_relaxed)))
         giveUpIfExceeded(png, reading);
 }
@@ -124,8 +152,9 @@ void onHeader(png_structp png, png_infop info)
     const bool hasTransparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
     const QSize size(int(png_get_image_width(png, info)), int(png_get_image_height(png, info)));
     const bool interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
-    const Header header{size, (colours & PNG_COLOR_MASK_ALPHA) != 0 || hasTransparency,
-                        mostDataOf(size, png_get_bit_depth(png, info) * png_get_channels(png, info), interlaced)};
+    const Rows rows = rowsOf(size, png_get_bit_depth(png, info) * png_get_channels(png, info), interlaced);
+    const Header header{size, (colours & PNG_COLOR_MASK_ALPHA) != 0 || hasTransparency, mostDataOf(rows),
+                        allowanceOf(rows, size)};
     if (!reading.rows) {
         reading.header = header;
         reading.headerRead = true;
@@ -147,8 +176,7 @@ void onHeader(png_structp png, png_infop info)
         png_get_rowbytes(png, info) != size_t(header.size.width()) * kBytesPerPixel)
         png_error(png, "unexpected layout");
     reading.interlaced = interlaced;
-    for (const Pass& pass : passesOf(interlaced))
-        reading.rowsWanted += pass.size(size).height();
+    reading.rowsWanted = rows.count;
     reading.headerRead = true;
 }
 
@@ -170,7 +198,10 @@ void onRow(png_structp png, png_bytep row, png_uint_32 number, int passNumber)
         for (int x = pass.first.x(); x < width; x += pass.step.width(), row += kBytesPerPixel)
             std::memcpy(into + qsizetype(x) * kBytesPerPixel, row, kBytesPerPixel);
     }
-    ++reading.rowsRead;
+    // What follows the last row is the stream's end, or data that the picture does not need: it is given the time of
+    // a small picture at most.
+    if (++reading.rowsRead == reading.rowsWanted)
+        reading.bounds = reading.bounds.narrowed(kBaseAllowance);
     giveUpIfExceededAfterRow(png, reading, qint64(pass.size(reading.header.size).width()) * kBytesPerPixel);
 }
 
@@ -185,8 +216,8 @@ void onEnd(png_structp png, png_infop /*info*/)
     png_longjmp(png, 1);
 }
 
-/// Warnings are what the library holds harmless. Compressed data past whole rows is among them: the library inflates
-/// no more than a row of it, and more than the rows could need is refused before it is given.
+/// Warnings are what the library holds harmless. Compressed data past whole rows is among them: it is given little
+/// time, and more than the rows could need is refused before it is given.
 void ignore(png_structp /*png*/, png_const_charp /*message*/) {}
 
 quint32 bigEndian32(const char* at)
@@ -283,12 +314,12 @@ bool read(const QByteArray& bytes, Reading& reading)
 
 PngDecoder::PngDecoder(const QByteArray& bytes) : bytes_(bytes)
 {
-    const DecodeBounds unbounded;
-    Reading reading{&unbounded};
+    Reading reading;
     if (read(bytes_, reading)) {
         size_ = reading.header.size;
         hasAlpha_ = reading.header.hasAlpha;
         mostData_ = reading.header.mostData;
+        allowance_ = reading.header.allowance;
     }
 }
 
@@ -307,7 +338,8 @@ DecodedPicture PngDecoder::decode(const DecodeBounds& bounds) const
     std::vector<png_bytep> rows(static_cast<size_t>(image.height()));
     for (int row = 0; row < image.height(); ++row)
         rows[size_t(row)] = image.scanLine(row);
-    Reading reading{&bounds, rows.data(), {size_, hasAlpha_, mostData_}};
+    // Out of time, rather than refused, when past its allowance: a slower machine may need more.
+    Reading reading{bounds.narrowed(allowance_), rows.data(), {size_, hasAlpha_, mostData_, allowance_}};
     if (!read(bytes_, reading))
         return {QImage(), reading.fault};
     return DecodedPicture::of(std::move(image));

@@ -22,7 +22,7 @@ public:
 
     /// The picture with its colours as they are stored, as Format_RGB32, or Format_ARGB32 when it has transparency;
     /// none when any of it is damaged, its compressed data is far more than its rows could need, or it goes past
-    /// `bounds`.
+    /// `bounds` or the processor time that pictures of its size and kind take, with a wide margin.
     [[nodiscard]] DecodedPicture decode(const DecodeBounds& bounds = {}) const;
 
 private:
@@ -30,6 +30,7 @@ private:
     QSize size_;
     bool hasAlpha_ = false;
     qint64 mostData_ = 0;
+    std::chrono::nanoseconds allowance_{};
 };
 
 } // namespace zv

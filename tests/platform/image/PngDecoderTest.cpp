@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <chrono>
 #include <functional>
 
 namespace {
@@ -86,6 +87,24 @@ struct Bits {
         code(0, 1);
     }
 
+    /// `count` such blocks. Eight of them take 90 bytes, which are made once and repeated wherever a byte begins.
+    void nothing(qsizetype count)
+    {
+        static const QByteArray eight = [] {
+            Bits bits;
+            bits.bytes.clear();
+            for (int block = 0; block < 8; ++block)
+                bits.nothing();
+            return bits.bytes;
+        }();
+        if (used == 0) {
+            bytes += eight.repeated(count / 8);
+            count %= 8;
+        }
+        for (; count > 0; --count)
+            nothing();
+    }
+
     /// A block of `length` zero bytes, each 258 of them a repeat coded in two bits.
     void zeros(qint64 length)
     {
@@ -136,14 +155,12 @@ struct Bits {
 };
 
 /// A stream of `length` zero bytes, with `nothingBefore` and `nothingAfter` blocks that give nothing around them.
-QByteArray zeros(qint64 length, int nothingBefore = 0, int nothingAfter = 0)
+QByteArray zeros(qint64 length, qsizetype nothingBefore = 0, qsizetype nothingAfter = 0)
 {
     Bits bits;
-    for (int block = 0; block < nothingBefore; ++block)
-        bits.nothing();
+    bits.nothing(nothingBefore);
     bits.zeros(length);
-    for (int block = 0; block < nothingAfter; ++block)
-        bits.nothing();
+    bits.nothing(nothingAfter);
     return bits.ended(length);
 }
 
@@ -164,13 +181,15 @@ QByteArray storedRows(QSize size)
 
 constexpr int kGrey = 0;
 constexpr int kRgb = 2;
+constexpr int kRgba = 6;
 
-/// A PNG of 8 bits a sample whose compressed data is `stream`, in chunks of `chunkLength`.
-QByteArray png(QSize size, int colours, bool interlaced, const QByteArray& stream, qsizetype chunkLength = 1 << 20)
+/// A PNG of `depth` bits a sample whose compressed data is `stream`, in chunks of `chunkLength`.
+QByteArray png(QSize size, int colours, bool interlaced, const QByteArray& stream, qsizetype chunkLength = 1 << 20,
+               int depth = 8)
 {
     QByteArray file = QByteArray::fromHex("89504e470d0a1a0a");
-    file += chunk("IHDR", bigEndian32(size.width()) + bigEndian32(size.height()) + char(8) + char(colours) + char(0) +
-                              char(0) + char(interlaced ? 1 : 0));
+    file += chunk("IHDR", bigEndian32(size.width()) + bigEndian32(size.height()) + char(depth) + char(colours) +
+                              char(0) + char(0) + char(interlaced ? 1 : 0));
     for (qsizetype at = 0; at < stream.size(); at += chunkLength)
         file += chunk("IDAT", stream.mid(at, chunkLength));
     return file + chunk("IEND", {});
@@ -207,6 +226,34 @@ TEST(PngDecoder, DataFarPastWhatItsRowsNeedIsRefusedUninflatedAndALittleIsShown)
         if (shown) {
             EXPECT_EQ(decoded.image.pixel(0, 0), qRgb(0, 0, 0));
         }
+    }
+}
+
+TEST(PngDecoder, CompressedDataThatCostsFarMoreThanItsRowsRunsOutOfTime)
+{
+    // Within what its rows may need, and within the deadline of a decode, blocks that give nothing take several times
+    // what a real picture of this size takes: about 0.4 s of processor time, where one of its rows 0.1 s at most.
+    const QSize size(512, 512);
+    constexpr int kDepth = 16;
+    constexpr qint64 kRows = 512 * (1 + 512 * 4 * 2);
+    constexpr qsizetype kBlocksOfNothing = 360'000;
+    const auto picture = [&](const QByteArray& stream) { return png(size, kRgba, false, stream, 1 << 20, kDepth); };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        zv::PictureFault fault;
+    } cases[] = {
+        {"blocks of nothing before the rows", picture(zeros(kRows, kBlocksOfNothing)), zv::PictureFault::OutOfTime},
+        {"blocks of nothing after the rows", picture(zeros(kRows, 0, kBlocksOfNothing / 4)),
+         zv::PictureFault::OutOfTime},
+        {"a few of them around the rows", picture(zeros(kRows, 1000, 1000)), zv::PictureFault::None},
+    };
+    for (const auto& [name, bytes, fault] : cases) {
+        SCOPED_TRACE(name);
+        const std::chrono::nanoseconds start = zv::threadProcessorTime();
+        EXPECT_EQ(zv::decodePicture(bytes).fault, fault);
+        // The time of its rows, with a wide margin, and at most a little more after them.
+        EXPECT_LT(zv::threadProcessorTime() - start, std::chrono::milliseconds(250));
     }
 }
 
