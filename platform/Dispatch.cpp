@@ -6,6 +6,10 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -36,6 +40,53 @@ struct ClosedAtExit {
     WorkerPool& pool;
     ~ClosedAtExit() { pool.close(); }
 };
+
+/// The background jobs given and not yet finished, of both pools and waiting elsewhere.
+class Unfinished {
+public:
+    static Unfinished& all()
+    {
+        // Never destroyed, as the pools are not.
+        static auto* const unfinished = new Unfinished;
+        return *unfinished;
+    }
+
+    /// One job, counted while it lives.
+    struct Counted {
+        Counted() { all().add(1); }
+        ~Counted() { all().add(-1); }
+        Counted(const Counted&) = delete;
+        Counted& operator=(const Counted&) = delete;
+    };
+
+    void waitForNone()
+    {
+        std::unique_lock lock(mutex_);
+        none_.wait(lock, [this] { return count_ == 0; });
+    }
+
+private:
+    void add(int jobs)
+    {
+        const std::scoped_lock lock(mutex_);
+        count_ += jobs;
+        if (count_ == 0)
+            none_.notify_all();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable none_;
+    std::int64_t count_ = 0;
+};
+
+/// The job, counted until it has run and what it holds is gone, or until it is dropped.
+Job counted(Job job)
+{
+    return [held = unfinishedJob(), job = std::move(job)]() mutable {
+        job();
+        job = nullptr;
+    };
+}
 
 enum class Pool { General, Pictures };
 
@@ -79,21 +130,25 @@ void runOnMain(const QPointer<QObject>& owner, Job job)
         job();
 }
 
+UnfinishedJob unfinishedJob()
+{
+    return std::make_shared<const Unfinished::Counted>();
+}
+
 void runInBackground(Job job)
 {
-    pool<Pool::General>().start(std::move(job));
+    pool<Pool::General>().start(counted(std::move(job)));
 }
 
 void decodeInBackground(Job job)
 {
-    pool<Pool::Pictures>().start(std::move(job));
+    pool<Pool::Pictures>().start(counted(std::move(job)));
 }
 
 void waitForBackgroundJobs()
 {
-    // A decode may be followed by work of the general pool, and that work by a decode.
-    for (WorkerPool* each : {&pool<Pool::Pictures>(), &pool<Pool::General>(), &pool<Pool::Pictures>()})
-        each->waitForDone();
+    // A job that gives another counts it before it ends itself, so the count is none only once all are done.
+    Unfinished::all().waitForNone();
 }
 
 void discardMainThreadJobs()

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 namespace zv {
 
@@ -51,7 +52,12 @@ void decodeInBackground(QObject* owner, Work work, Done done)
     decodeInBackground(detail::handingOver(owner, std::move(work), std::move(done)));
 }
 
-/// Waits until both pools have finished, counting the jobs that they start in each other.
+/// Counts as a background job that has not finished while any copy of it lives: for work that waits elsewhere, without
+/// a thread, until it is given to a pool.
+using UnfinishedJob = std::shared_ptr<const void>;
+[[nodiscard]] UnfinishedJob unfinishedJob();
+
+/// Waits until no job of either pool is left, nor any unfinished job, counting those that they start in each other.
 void waitForBackgroundJobs();
 
 /// Drops the jobs that were posted to the main thread and have not run. Only shutting down needs this.

@@ -49,6 +49,11 @@ QString ownFolderIn(QStandardPaths::StandardLocation location)
     return QStandardPaths::writableLocation(location) + "/zeva-music";
 }
 
+FileIdentity identityFrom(const struct stat& status)
+{
+    return {status.st_dev, status.st_ino, status.st_size, status.st_mtim};
+}
+
 bool isUnsafeInName(QChar character)
 {
     return character == u'/' || character.category() == QChar::Other_Control;
@@ -105,6 +110,31 @@ std::optional<QByteArray> readFile(const QString& path)
     if (file.error() != QFile::NoError)
         return std::nullopt;
     return content;
+}
+
+bool FileIdentity::operator==(const FileIdentity& other) const
+{
+    return device == other.device && inode == other.inode && size == other.size &&
+           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+}
+
+std::optional<IdentifiedFile> readIdentifiedFile(const QString& path)
+{
+    QFile file(path);
+    struct stat status {};
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || ::fstat(file.handle(), &status) != 0)
+        return std::nullopt;
+    QByteArray content = file.readAll();
+    if (file.error() != QFile::NoError)
+        return std::nullopt;
+    return IdentifiedFile{std::move(content), identityFrom(status)};
+}
+
+void removeFileIfSame(const QString& path, const FileIdentity& identity)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0 && identityFrom(status) == identity)
+        QFile::remove(path);
 }
 
 bool writeFileAtomically(const QString& path, const QByteArray& content, OnFailure onFailure)

@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <sys/types.h>
+
+#include <ctime>
 #include <optional>
 
 namespace zv {
@@ -18,6 +21,29 @@ QString runtimeFolder();  ///< $XDG_RUNTIME_DIR
 bool makePrivateFolder(const QString& path);
 
 std::optional<QByteArray> readFile(const QString& path);
+
+/// What tells a file from the one that later takes its path: writers put a new file in place by renaming it over the
+/// old one, and one that wrote in place would leave another size or time.
+struct FileIdentity {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    timespec modified;
+
+    bool operator==(const FileIdentity& other) const;
+};
+
+/// A file's content with the identity of the file that it was read from.
+struct IdentifiedFile {
+    QByteArray content;
+    FileIdentity identity;
+};
+
+/// The content of the file at `path`, or nothing when it cannot be read whole.
+std::optional<IdentifiedFile> readIdentifiedFile(const QString& path);
+
+/// Removes the file at `path` only if it is still the one identified, and not one that has taken its path since.
+void removeFileIfSame(const QString& path, const FileIdentity& identity);
 
 enum class OnFailure { Log, Quiet };
 

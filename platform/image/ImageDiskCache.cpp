@@ -1,7 +1,5 @@
 #include "platform/image/ImageDiskCache.h"
 
-#include "platform/Files.h"
-
 #include <QCryptographicHash>
 #include <QDir>
 
@@ -14,9 +12,9 @@ QString ImageDiskCache::pathOf(const QString& address) const
     return folder_ + u'/' + QCryptographicHash::hash(address.toUtf8(), QCryptographicHash::Sha1).toHex();
 }
 
-std::optional<QByteArray> ImageDiskCache::read(const QString& address) const
+std::optional<IdentifiedFile> ImageDiskCache::read(const QString& address) const
 {
-    return readFile(pathOf(address));
+    return readIdentifiedFile(pathOf(address));
 }
 
 void ImageDiskCache::write(const QString& address, const QByteArray& bytes) const
@@ -25,9 +23,9 @@ void ImageDiskCache::write(const QString& address, const QByteArray& bytes) cons
     std::ignore = writeFileAtomically(pathOf(address), bytes, OnFailure::Quiet);
 }
 
-void ImageDiskCache::remove(const QString& address) const
+void ImageDiskCache::remove(const QString& address, const FileIdentity& read) const
 {
-    QFile::remove(pathOf(address));
+    removeFileIfSame(pathOf(address), read);
 }
 
 void ImageDiskCache::trim(qint64 limitInBytes) const

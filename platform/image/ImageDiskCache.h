@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Files.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -15,9 +17,11 @@ public:
 
     [[nodiscard]] QString folder() const { return folder_; }
     [[nodiscard]] QString pathOf(const QString& address) const;
-    [[nodiscard]] std::optional<QByteArray> read(const QString& address) const;
+    /// The picture's bytes, with what tells its file from one that a later download puts in its place.
+    [[nodiscard]] std::optional<IdentifiedFile> read(const QString& address) const;
     void write(const QString& address, const QByteArray& bytes) const;
-    void remove(const QString& address) const;
+    /// Removes the file that was read, unless another has taken its place since.
+    void remove(const QString& address, const FileIdentity& read) const;
 
     /// Deletes the oldest pictures until the rest take no more than this.
     void trim(qint64 limitInBytes) const;

@@ -18,9 +18,10 @@ namespace zv {
 /// For the main thread only.
 ///
 /// A picture is shrunk until it just covers `pixelSize`, and never enlarged; an empty size asks for all of it.
-/// A failure answers with a null image. A picture that came and was refused, as not whole or too costly to decode, is
-/// not asked for again until the client starts again: the views that show it would otherwise fetch it at each repaint.
-/// Any other failure is not remembered.
+/// A failure answers with a null image. A picture that came and was refused, as not whole or too costly to decode, or
+/// that ran out of time, is not asked for again until the client starts again: the views that show it would otherwise
+/// fetch it at each repaint. Any other failure is not remembered. The waiters of one address are served by one decode,
+/// and transfers and disk reads wait while the bytes held for decoding are at their limit.
 class ImageLoader : public QObject {
 public:
     /// In bytes. A picture costs nothing here while something on screen shows it, as they share its pixels; the rest
@@ -68,19 +69,27 @@ private:
         Keeping keeping = Keeping::InMemory;
     };
 
-    void downloadNext();
-    void decode(const QString& address, const QByteArray& bytes, Origin origin);
-    void deliver(const QString& address, const Waiter& waiter, const QImage& image, Origin origin);
+    [[nodiscard]] bool hasRoomToFetch() const;
+    /// Whether the owner of any load of the address lives; the address is forgotten when none does.
+    [[nodiscard]] bool isAwaited(const QString& address);
+    void startNext();
+    void read(const QString& address);
+    void download(const QString& address);
+    /// Decodes what came from the disk, whose file is given, or from the network.
+    void decode(const QString& address, const QByteArray& bytes, const std::optional<FileIdentity>& file);
+    void deliver(const QString& address, const std::vector<Waiter>& waiters, const DecodedPictures& pictures,
+                 Origin origin);
     void fail(const QString& address);
     void refuse(const QString& address);
-    void enqueueDownload(const QString& address);
 
     QCache<QString, QImage> memory_{kDefaultMemoryLimit};
     ImageDiskCache disk_;
     qint64 diskLimit_ = qint64(200) << 20;
     QHash<QString, std::vector<Waiter>> waiters_;
     QSet<QString> refused_;
+    QStringList reads_;
     QStringList queue_;
+    qint64 held_ = 0; ///< for decoding; see kMostHeldForDecoding
     std::function<QString(const QString&)> addressRule_;
     int transfers_ = 0;
     int downloads_ = 0;

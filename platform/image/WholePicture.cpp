@@ -1,9 +1,13 @@
 #include "platform/image/WholePicture.h"
 
+#include "platform/Dispatch.h"
 #include "platform/Files.h"
 #include "platform/image/DecodeBudget.h"
 #include "platform/image/JpegDecoder.h"
 #include "platform/image/PngDecoder.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace zv {
 namespace {
@@ -34,76 +38,169 @@ QSize covering(QSize full, QSize pixelSize)
     return pixelSize.isEmpty() || covering.isEmpty() || covering.width() >= full.width() ? full : covering;
 }
 
-/// A share of the decodes' memory for a decode of `decoded` shown at `shown`, whose decoder itself takes `working`.
-std::optional<DecodeBudget::Share> reserve(qint64 working, QSize decoded, QSize shown)
-{
-    if (decoded.isEmpty() || !fitsInMemory(decoded))
-        return std::nullopt;
-    return DecodeBudget::shared().reserve(working + pixelBytes(decoded) + (shown == decoded ? 0 : pixelBytes(shown)));
-}
+std::atomic<std::chrono::nanoseconds::rep> longestDecode{0};
 
 DecodeBounds bounds()
 {
-    return DecodeBounds::fromNow(kLongestDecode, &DecodeBudget::shared().closed());
+    const std::chrono::nanoseconds set(longestDecode.load(std::memory_order_relaxed));
+    return DecodeBounds::fromNow(set.count() > 0 ? set : kLongestDecode, &DecodeBudget::shared().closed());
 }
 
-/// Why no share was given.
-DecodedPicture unreserved()
+enum class Format { Jpeg, Png };
+
+/// What a decode of some bytes takes and gives, as their header tells.
+struct Plan {
+    Format format = Format::Png;
+    /// Of the JPEG decoder, which shrinks the picture while it decodes.
+    int divisor = 1;
+    /// What the decoder takes besides the pixels, and the size that it gives.
+    qint64 working = 0;
+    QSize decoded;
+    /// For each size asked, the size given.
+    std::vector<QSize> shown;
+
+    [[nodiscard]] bool fits() const { return !decoded.isEmpty() && fitsInMemory(decoded); }
+
+    /// The decoder's working memory, its pixels, and each size scaled from them.
+    [[nodiscard]] qint64 share() const
+    {
+        qint64 bytes = working + pixelBytes(decoded);
+        std::vector<QSize> scaled;
+        for (const QSize size : shown) {
+            if (size != decoded && std::ranges::find(scaled, size) == scaled.end()) {
+                scaled.push_back(size);
+                bytes += pixelBytes(size);
+            }
+        }
+        return bytes;
+    }
+};
+
+/// The least size that covers each of `sizes`.
+QSize coveringAll(const std::vector<QSize>& sizes)
 {
-    return {QImage(), DecodeBudget::shared().closed() ? PictureFault::Stopped : PictureFault::Refused};
+    QSize all(0, 0);
+    for (const QSize size : sizes)
+        all = all.expandedTo(size);
+    return all;
 }
 
-DecodedPicture finished(DecodedPicture decoded, QSize size)
+Plan jpegPlan(const QByteArray& bytes, const std::vector<QSize>& pixelSizes, PictureFit fit)
 {
+    const JpegDecoder decoder(bytes);
+    std::vector<QSize> wanted;
+    for (const QSize size : pixelSizes)
+        wanted.push_back(covering(decoder.size(), size));
+    const QSize largest = coveringAll(wanted);
+    // The largest of the decoder's own divisors after which the picture still covers; any other size is scaled after.
+    int divisor = 1;
+    while (divisor < kLargestJpegDivisor &&
+           decoder.shrunk(divisor * 2).expandedTo(largest) == decoder.shrunk(divisor * 2))
+        divisor *= 2;
+    Plan plan{Format::Jpeg, divisor, decoder.workingBytes(), decoder.shrunk(divisor), {}};
+    plan.shown = fit == PictureFit::Covering ? std::move(wanted) : std::vector(pixelSizes.size(), plan.decoded);
+    return plan;
+}
+
+/// libpng gives up at its first error, which is a chunk whose checksum fails, data that ends early or a compressed
+/// stream that does not inflate.
+Plan pngPlan(const QByteArray& bytes, const std::vector<QSize>& pixelSizes, PictureFit fit)
+{
+    const PngDecoder decoder(bytes);
+    Plan plan{Format::Png, 1, decoder.workingBytes(), decoder.size(), {}};
+    for (const QSize size : pixelSizes)
+        plan.shown.push_back(fit == PictureFit::Covering ? covering(plan.decoded, size) : plan.decoded);
+    return plan;
+}
+
+/// Nothing when the bytes are of no format that is read. The service sends no other, and the readers Qt has for the
+/// others, GIF and BMP among them, take a file cut short for a whole one.
+std::optional<Plan> planOf(const QByteArray& bytes, const std::vector<QSize>& pixelSizes, PictureFit fit)
+{
+    if (bytes.startsWith("\xFF\xD8\xFF"))
+        return jpegPlan(bytes, pixelSizes, fit);
+    if (bytes.startsWith("\x89PNG\r\n\x1A\n"))
+        return pngPlan(bytes, pixelSizes, fit);
+    return std::nullopt;
+}
+
+/// The decode that the plan tells of, with its share of memory held.
+DecodedPictures decodeWith(const QByteArray& bytes, const Plan& plan)
+{
+    DecodedPicture decoded = plan.format == Format::Jpeg ? JpegDecoder(bytes).decode(plan.divisor, bounds())
+                                                         : PngDecoder(bytes).decode(bounds());
     if (decoded.image.isNull())
-        return decoded;
+        return {{}, decoded.fault};
     QImage image = std::move(decoded.image);
     // In place, and before it is scaled, which would otherwise make a premultiplied copy of a transparent picture
     // first: a large picture is never held twice.
     const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     image = std::move(image).convertToFormat(format);
-    return DecodedPicture::of(
-        image.size() == size ? image : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    DecodedPictures pictures{{}, PictureFault::None};
+    for (const QSize size : plan.shown) {
+        const auto same =
+            std::ranges::find_if(pictures.images, [size](const QImage& made) { return made.size() == size; });
+        pictures.images.push_back(same != pictures.images.end() ? *same
+                                  : image.size() == size
+                                      ? image
+                                      : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        if (pictures.images.back().isNull())
+            return {};
+    }
+    return pictures;
 }
 
-DecodedPicture jpeg(const QByteArray& bytes, QSize pixelSize, PictureFit fit)
+/// Why no share was given.
+DecodedPictures unreserved()
 {
-    const JpegDecoder decoder(bytes);
-    const QSize wanted = covering(decoder.size(), pixelSize);
-    // The largest of the decoder's own divisors after which the picture still covers; any other size is scaled after.
-    int divisor = 1;
-    while (divisor < kLargestJpegDivisor &&
-           decoder.shrunk(divisor * 2).expandedTo(wanted) == decoder.shrunk(divisor * 2))
-        divisor *= 2;
-    const QSize decoded = decoder.shrunk(divisor);
-    const QSize shown = fit == PictureFit::Covering ? wanted : decoded;
-    const auto share = reserve(decoder.workingBytes(), decoded, shown);
-    return share ? finished(decoder.decode(divisor, bounds()), shown) : unreserved();
+    return {{}, DecodeBudget::shared().closed() ? PictureFault::Stopped : PictureFault::Refused};
 }
 
-/// libpng gives up at its first error, which is a chunk whose checksum fails, data that ends early or a compressed
-/// stream that does not inflate.
-DecodedPicture png(const QByteArray& bytes, QSize pixelSize, PictureFit fit)
+/// Runs on the picture pool; a decode that finds no room is given back to the pool when room is made.
+void decodeOrWait(const QByteArray& bytes, const std::vector<QSize>& pixelSizes, PictureFit fit,
+                  const std::function<void(DecodedPictures)>& done)
 {
-    const PngDecoder decoder(bytes);
-    const QSize shown = fit == PictureFit::Covering ? covering(decoder.size(), pixelSize) : decoder.size();
-    const auto share = reserve(decoder.workingBytes(), decoder.size(), shown);
-    return share ? finished(decoder.decode(bounds()), shown) : unreserved();
+    DecodeBudget& budget = DecodeBudget::shared();
+    if (budget.closed())
+        return done({{}, PictureFault::Stopped});
+    const std::optional<Plan> plan = planOf(bytes, pixelSizes, fit);
+    if (!plan || !plan->fits())
+        return done({});
+    const auto later = [=, waits = unfinishedJob()](std::optional<DecodeBudget::Share> share) {
+        const auto held = std::make_shared<std::optional<DecodeBudget::Share>>(std::move(share));
+        decodeInBackground([=] {
+            DecodedPictures pictures = *held ? decodeWith(bytes, *plan) : unreserved();
+            held->reset();
+            done(std::move(pictures));
+        });
+    };
+    std::optional<DecodeBudget::Share> share = budget.reserveOrLater(plan->share(), later);
+    if (!share)
+        return;
+    DecodedPictures pictures = decodeWith(bytes, *plan);
+    share.reset();
+    done(std::move(pictures));
 }
 
 } // namespace
 
 DecodedPicture decodePicture(const QByteArray& bytes, QSize pixelSize, PictureFit fit)
 {
-    if (DecodeBudget::shared().closed())
+    DecodeBudget& budget = DecodeBudget::shared();
+    if (budget.closed())
         return {QImage(), PictureFault::Stopped};
-    if (bytes.startsWith("\xFF\xD8\xFF"))
-        return jpeg(bytes, pixelSize, fit);
-    if (bytes.startsWith("\x89PNG\r\n\x1A\n"))
-        return png(bytes, pixelSize, fit);
-    // The service sends no other format, and the readers Qt has for the others, GIF and BMP among them, take a file
-    // cut short for a whole one.
-    return {};
+    const std::optional<Plan> plan = planOf(bytes, {pixelSize}, fit);
+    if (!plan || !plan->fits())
+        return {};
+    const std::optional<DecodeBudget::Share> share = budget.reserve(plan->share());
+    DecodedPictures pictures = share ? decodeWith(bytes, *plan) : unreserved();
+    return {pictures.images.empty() ? QImage() : std::move(pictures.images.front()), pictures.fault};
+}
+
+void decodePicturesInBackground(const QByteArray& bytes, const std::vector<QSize>& pixelSizes, PictureFit fit,
+                                std::function<void(DecodedPictures)> done)
+{
+    decodeInBackground([=, done = std::move(done)] { decodeOrWait(bytes, pixelSizes, fit, done); });
 }
 
 QImage wholePicture(const QByteArray& bytes, QSize pixelSize, PictureFit fit)
@@ -122,9 +219,9 @@ void stopDecodingPictures()
     DecodeBudget::shared().close();
 }
 
-bool pictureDecodingStopped()
+void setLongestPictureDecode(std::chrono::nanoseconds processorTime)
 {
-    return DecodeBudget::shared().closed();
+    longestDecode = processorTime.count();
 }
 
 } // namespace zv

@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QString>
 
+#include <chrono>
 #include <functional>
+#include <vector>
 
 namespace zv {
 
@@ -29,27 +31,40 @@ QImage wholePicture(const QByteArray& bytes, QSize pixelSize = {}, PictureFit fi
 /// The same, with why there is no picture when there is none.
 DecodedPicture decodePicture(const QByteArray& bytes, QSize pixelSize = {}, PictureFit fit = PictureFit::Covering);
 
+/// Pictures of one set of bytes, one for each size asked, or why there are none.
+struct DecodedPictures {
+    std::vector<QImage> images;
+    PictureFault fault = PictureFault::Refused;
+};
+
+/// Decodes the bytes once on the picture pool, at the largest of `pixelSizes`, and scales that for each size, as
+/// `decodePicture` would give it; then calls `done` on that pool's thread. A decode for which there is no room in the
+/// budget now holds no thread while it waits, and the smallest of those that wait is started first.
+void decodePicturesInBackground(const QByteArray& bytes, const std::vector<QSize>& pixelSizes, PictureFit fit,
+                                std::function<void(DecodedPictures)> done);
+
 /// The same for a file, which is a null image when it cannot be read.
 QImage wholePictureFile(const QString& path, QSize pixelSize = {}, PictureFit fit = PictureFit::Covering);
 
-/// The same for a picture that was stored from the service, which is deleted when it is broken, so that it is fetched
-/// again rather than standing in for the picture for good.
+/// The same for a picture that was stored from the service, which is deleted when its bytes are refused, so that it is
+/// fetched again rather than standing in for the picture for good. One whose decode ran out of time or was stopped may
+/// be whole, and stays.
 QImage storedPicture(const QString& path, QSize pixelSize = {}, PictureFit fit = PictureFit::Covering);
 
 /// The same with the decoder given. A picture may be written to the path while the last one is judged, a download of
 /// the same picture finishing meanwhile: only the file that was judged is deleted, never the one that took its place.
-QImage storedPicture(const QString& path, const std::function<QImage(const QByteArray&)>& decode);
+DecodedPicture storedPicture(const QString& path, const std::function<DecodedPicture(const QByteArray&)>& decode);
 
-/// The path of a stored picture when the file is whole. A broken one is deleted as by `storedPicture`, and an empty
-/// path comes back; so it does for an empty path. The file is decoded, which is work for a thread other than the main
-/// one.
+/// The path of a stored picture unless its file cannot be read or its bytes are refused. Those are deleted as by
+/// `storedPicture`, and an empty path comes back; so it does for an empty path. The file is decoded, which is work for
+/// a thread other than the main one.
 QString wholePictureFileOrNone(const QString& path);
 
 /// Makes every decode that runs now or starts later give up and answer with a null image, so that quitting waits for
 /// no picture. Any thread may call this; it cannot be undone.
 void stopDecodingPictures();
 
-/// Whether that has happened: a picture that then comes back null may be whole, and is not judged broken.
-bool pictureDecodingStopped();
+/// Sets the processor time that one decode may spend, for a test of what follows when it runs out; `{}` restores it.
+void setLongestPictureDecode(std::chrono::nanoseconds processorTime);
 
 } // namespace zv

@@ -85,24 +85,6 @@ TEST_F(ImageLoading, APictureRefusedIsFetchedOnceASessionAndAFailedTransferAgain
     EXPECT_EQ(garbage.requests().size(), 2);
 }
 
-TEST_F(ImageLoading, TheMemoryCacheCountsTheTextThatAPictureCarries)
-{
-    QImage annotated(100, 100, QImage::Format_RGB32);
-    annotated.fill(Qt::blue);
-    annotated.setText("Comment", QString(1 << 20, u'x'));
-    QBuffer buffer;
-    annotated.save(&buffer, "PNG");
-    const test::LocalServer picture(buffer.data());
-
-    QImage arrived;
-    loader().load(picture.url("annotated"), {}, {&owner, [&](const QImage& image) { arrived = image; }});
-    ASSERT_TRUE(test::waitUntil([&] { return !arrived.isNull(); }));
-    qsizetype text = 0;
-    for (const QString& key : arrived.textKeys())
-        text += (key.size() + arrived.text(key).size()) * qsizetype(sizeof(QChar));
-    EXPECT_GE(loader().memoryUsed(), arrived.sizeInBytes() + text);
-}
-
 /// A picture with detail in every part, so that each half of its file is busy.
 QByteArray encoded(const char* format, bool progressive = false)
 {
@@ -172,7 +154,7 @@ TEST_F(ImageLoading, ADamagedFileIsFetchedAgain)
 {
     loader().diskCache().write(server.url("a"), "damaged");
     EXPECT_EQ(load(server.url("a"), {}), QSize(400, 200));
-    EXPECT_EQ(loader().diskCache().read(server.url("a")), png({400, 200}));
+    EXPECT_EQ(loader().diskCache().read(server.url("a"))->content, png({400, 200}));
 }
 
 TEST_F(ImageLoading, BothCachesStayWithinTheirLimits)

@@ -34,11 +34,11 @@ TEST(StoredPicture, OnlyTheFileThatWasJudgedIsRemoved)
     for (const auto& [meanwhile, replace, stays] : cases) {
         ASSERT_TRUE(zv::writeFileAtomically(path, broken));
         // The download of the same picture finishes while the broken one is decoded.
-        const QImage judged = zv::storedPicture(path, [&](const QByteArray& bytes) {
+        const zv::DecodedPicture judged = zv::storedPicture(path, [&](const QByteArray& bytes) {
             EXPECT_TRUE(replace());
-            return zv::wholePicture(bytes);
+            return zv::decodePicture(bytes);
         });
-        EXPECT_TRUE(judged.isNull()) << meanwhile;
+        EXPECT_TRUE(judged.image.isNull()) << meanwhile;
         EXPECT_EQ(QFile::exists(path), stays) << meanwhile;
         EXPECT_EQ(!zv::storedPicture(path).isNull(), stays) << meanwhile;
     }
@@ -54,11 +54,11 @@ TEST(StoredPicture, AWholePictureIsKeptWhenQuittingStopsItsDecode)
     ASSERT_TRUE(drawn.save(path, "PNG"));
     EXPECT_EXIT(
         {
-            const QImage judged = zv::storedPicture(path, [](const QByteArray& bytes) {
+            const zv::DecodedPicture judged = zv::storedPicture(path, [](const QByteArray& bytes) {
                 zv::stopDecodingPictures();
-                return zv::wholePicture(bytes);
+                return zv::decodePicture(bytes);
             });
-            std::exit(judged.isNull() && QFile::exists(path) ? 0 : 1);
+            std::exit(judged.image.isNull() && QFile::exists(path) ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
     EXPECT_FALSE(zv::storedPicture(path).isNull());

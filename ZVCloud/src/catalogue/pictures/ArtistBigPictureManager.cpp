@@ -14,8 +14,9 @@ QString ArtistBigPictureManager::filePathMake(const QString& fileName)
 bool ArtistBigPictureManager::savePicture(const QByteArray& picture, const QString& path)
 {
     // A stored file counts as the picture until the list is a week old, so one cut short or damaged on its way would
-    // stand in for it all that time. A JPEG is decoded at an eighth of its size to tell.
-    return !zv::wholePicture(picture, {1, 1}, zv::PictureFit::Decoder).isNull() &&
+    // stand in for it all that time, and one that ran out of time would cost that time at each showing. A JPEG is
+    // decoded at an eighth of its size to tell.
+    return zv::decodePicture(picture, {1, 1}, zv::PictureFit::Decoder).fault == zv::PictureFault::None &&
            zv::writeFileAtomically(path, picture);
 }
 
