@@ -151,6 +151,31 @@ TEST(Dispatch, DecodingPicturesLeavesTheGeneralPoolFreeAndQuittingWaitsForBoth)
     releaser.join();
 }
 
+TEST(Dispatch, WaitingForBackgroundJobsWaitsForEveryJobTheyGiveAndForThoseSetAside)
+{
+    // Each job gives the next to the other pool, more times than there are pools.
+    std::atomic<int> given = 0;
+    std::function<void()> next = [&] {
+        std::this_thread::sleep_for(2ms);
+        if (++given % 2 == 1)
+            zv::decodeInBackground(next);
+        else if (given < 8)
+            zv::runInBackground(next);
+    };
+    zv::runInBackground(next);
+
+    std::atomic<bool> started = false;
+    std::thread later([&, aside = zv::unfinishedJob()]() mutable {
+        std::this_thread::sleep_for(20ms);
+        zv::runInBackground([&] { started = true; });
+        aside.reset();
+    });
+    zv::waitForBackgroundJobs();
+    EXPECT_EQ(given, 8);
+    EXPECT_TRUE(started);
+    later.join();
+}
+
 TEST(Dispatch, AJobGivenWhileTheProcessExitsIsDropped)
 {
     // A thread of a library may still give jobs while the process exits without quitting, as when the display goes;

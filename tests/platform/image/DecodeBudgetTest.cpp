@@ -35,4 +35,31 @@ TEST(DecodeBudget, ClosingItRefusesThoseThatWaitAndAllLater)
     EXPECT_FALSE(budget.reserve(0));
 }
 
+TEST(DecodeBudget, ADecodeThatWaitsIsAnsweredLaterTheSmallestFirst)
+{
+    zv::DecodeBudget budget(100, 100);
+    std::optional<zv::DecodeBudget::Share> all = budget.reserve(100);
+    std::vector<std::pair<int, bool>> answers;
+    std::vector<zv::DecodeBudget::Share> granted;
+    const auto later = [&](int bytes) {
+        return [&, bytes](std::optional<zv::DecodeBudget::Share> share) {
+            answers.emplace_back(bytes, share.has_value());
+            if (share)
+                granted.push_back(std::move(*share));
+        };
+    };
+    for (const int bytes : {50, 30, 101, 30})
+        EXPECT_FALSE(budget.reserveOrLater(bytes, later(bytes)));
+    // One that no decode may take is answered at once.
+    EXPECT_THAT(answers, testing::ElementsAre(std::pair(101, false)));
+    EXPECT_EQ(budget.waiting(), 3);
+
+    all.reset();
+    EXPECT_THAT(answers, testing::ElementsAre(std::pair(101, false), std::pair(30, true), std::pair(30, true)));
+    EXPECT_TRUE(budget.reserveOrLater(40, later(40)));
+    budget.close();
+    EXPECT_EQ(answers.back(), std::pair(50, false));
+    EXPECT_EQ(budget.waiting(), 0);
+}
+
 } // namespace

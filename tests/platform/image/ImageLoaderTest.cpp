@@ -1,4 +1,6 @@
 #include "platform/image/ImageLoader.h"
+#include "platform/image/DecodeBudget.h"
+#include "platform/image/LargestPicture.h"
 #include "tests/support/Home.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/Wait.h"
@@ -155,6 +157,110 @@ TEST_F(ImageLoading, ADamagedFileIsFetchedAgain)
     loader().diskCache().write(server.url("a"), "damaged");
     EXPECT_EQ(load(server.url("a"), {}), QSize(400, 200));
     EXPECT_EQ(loader().diskCache().read(server.url("a"))->content, png({400, 200}));
+}
+
+TEST_F(ImageLoading, TheDiskCacheRemovesOnlyTheCopyThatWasJudged)
+{
+    const zv::ImageDiskCache& disk = loader().diskCache();
+    disk.write(server.url("a"), "damaged");
+    const std::optional<zv::IdentifiedFile> judged = disk.read(server.url("a"));
+    ASSERT_TRUE(judged);
+    // A download of the same picture finishes meanwhile.
+    disk.write(server.url("a"), png({40, 20}));
+    disk.remove(server.url("a"), judged->identity);
+    ASSERT_TRUE(disk.read(server.url("a")));
+    EXPECT_EQ(disk.read(server.url("a"))->content, png({40, 20}));
+    disk.remove(server.url("a"), disk.read(server.url("a"))->identity);
+    EXPECT_FALSE(disk.read(server.url("a")));
+}
+
+TEST_F(ImageLoading, APictureThatRanOutOfTimeIsNeitherStoredNorDeletedButAskedForOnceASession)
+{
+    const zv::ImageDiskCache& disk = loader().diskCache();
+    disk.write(server.url("stored"), png({400, 200}));
+    zv::setLongestPictureDecode(std::chrono::nanoseconds(1));
+    const auto restore = qScopeGuard([] { zv::setLongestPictureDecode({}); });
+    for (const char* path : {"stored", "fetched", "stored", "fetched"})
+        EXPECT_TRUE(load(server.url(path), {}).isEmpty()) << path;
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(disk.read(server.url("stored"))->content, png({400, 200}));
+    EXPECT_FALSE(disk.read(server.url("fetched")));
+}
+
+TEST_F(ImageLoading, AWholeCopyOnDiskIsKeptWhenQuittingStopsItsDecode)
+{
+    // Stopping cannot be undone, so it happens in a process of its own.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    loader().diskCache().write(server.url("a"), png({400, 200}));
+    EXPECT_EXIT(
+        {
+            zv::stopDecodingPictures();
+            const bool answeredNothing = load(server.url("a"), {}).isEmpty();
+            zv::waitForBackgroundJobs();
+            std::exit(answeredNothing && loader().diskCache().read(server.url("a")) ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+/// Holds all of the decodes' memory but `room` while it lives.
+struct FullBudget {
+    explicit FullBudget(qint64 room)
+    {
+        constexpr qint64 kMostForOne = qint64(128) << 20;
+        constexpr qint64 kTotal = qint64(160) << 20;
+        for (qint64 left = kTotal - room; left > 0; left -= kMostForOne)
+            shares.push_back(*zv::DecodeBudget::shared().reserve(std::min(left, kMostForOne)));
+    }
+    std::vector<zv::DecodeBudget::Share> shares;
+};
+
+TEST_F(ImageLoading, PicturesThatFitAreDecodedWhileLargerOnesWaitForRoom)
+{
+    const test::LocalServer large(png({2000, 2000}));
+    std::optional<FullBudget> full(std::in_place, 4 << 20);
+    for (int cover = 0; cover < 8; ++cover)
+        ask(large.url(QString::number(cover)), {});
+    // As many as the pool has threads.
+    ASSERT_TRUE(test::waitUntil([] { return zv::DecodeBudget::shared().waiting() >= 4; }));
+    QList<QSize> small;
+    loader().load(server.url("small"), {}, {&owner, [&](const QImage& image) { small << image.size(); }});
+    EXPECT_TRUE(test::waitUntil([&] { return !small.isEmpty(); }));
+
+    full.reset();
+    EXPECT_TRUE(test::waitUntil([this] { return answers.size() == 8; }));
+    EXPECT_EQ(answers.count(QSize(2000, 2000)), 8);
+    EXPECT_EQ(small.value(0), QSize(400, 200));
+}
+
+TEST_F(ImageLoading, OneDecodeServesEveryWaiterOfAnAddress)
+{
+    std::optional<FullBudget> full(std::in_place, 0);
+    for (const QSize size : {QSize(50, 50), QSize(200, 100), QSize(50, 50), QSize()})
+        ask(server.url("a"), size);
+    ASSERT_TRUE(test::waitUntil([] { return zv::DecodeBudget::shared().waiting() == 1; }));
+    EXPECT_FALSE(
+        test::waitUntil([] { return zv::DecodeBudget::shared().waiting() > 1; }, std::chrono::milliseconds(200)));
+
+    full.reset();
+    ASSERT_TRUE(test::waitUntil([this] { return answers.size() == 4; }));
+    EXPECT_THAT(answers, testing::ElementsAre(QSize(100, 50), QSize(200, 100), QSize(100, 50), QSize(400, 200)));
+}
+
+TEST_F(ImageLoading, TransfersWaitWhileTheBytesHeldForDecodingAreAtTheirLimit)
+{
+    // Each reply just within the largest that is read, and each decode waiting for room.
+    const QByteArray heavy = png({40, 20}).leftJustified(zv::kLargestPicture - 1024, '\0');
+    const test::LocalServer slow(heavy);
+    std::optional<FullBudget> full(std::in_place, 0);
+    constexpr int kReplies = 12;
+    for (int cover = 0; cover < kReplies; ++cover)
+        ask(slow.url(QString::number(cover)), {});
+    ASSERT_TRUE(test::waitUntil([] { return zv::DecodeBudget::shared().waiting() == 6; }));
+    EXPECT_EQ(slow.requests().size(), 6);
+
+    full.reset();
+    EXPECT_TRUE(test::waitUntil([this] { return answers.size() == kReplies; }));
+    EXPECT_EQ(slow.requests().size(), kReplies);
 }
 
 TEST_F(ImageLoading, BothCachesStayWithinTheirLimits)

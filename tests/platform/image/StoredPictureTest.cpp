@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QScopeGuard>
 #include <gmock/gmock.h>
 
 namespace {
@@ -42,6 +43,28 @@ TEST(StoredPicture, OnlyTheFileThatWasJudgedIsRemoved)
         EXPECT_EQ(QFile::exists(path), stays) << meanwhile;
         EXPECT_EQ(!zv::storedPicture(path).isNull(), stays) << meanwhile;
     }
+}
+
+TEST(StoredPicture, OnlyBytesThatAreRefusedAreRemoved)
+{
+    const QString path = test::Home::current().path("judged");
+    QImage drawn(40, 30, QImage::Format_RGB32);
+    drawn.fill(Qt::darkCyan);
+    for (const auto& [fault, stays] :
+         {std::pair(zv::PictureFault::Refused, false), std::pair(zv::PictureFault::OutOfTime, true),
+          std::pair(zv::PictureFault::Stopped, true)}) {
+        ASSERT_TRUE(drawn.save(path, "PNG"));
+        std::ignore = zv::storedPicture(path, [&](const QByteArray&) { return zv::DecodedPicture{QImage(), fault}; });
+        EXPECT_EQ(QFile::exists(path), stays) << int(fault);
+    }
+
+    // A whole picture whose decode runs out of time, on a machine far slower than this one, is still the picture.
+    ASSERT_TRUE(drawn.save(path, "PNG"));
+    zv::setLongestPictureDecode(std::chrono::nanoseconds(1));
+    const auto restore = qScopeGuard([] { zv::setLongestPictureDecode({}); });
+    EXPECT_EQ(zv::wholePictureFileOrNone(path), path);
+    EXPECT_TRUE(zv::storedPicture(path).isNull());
+    EXPECT_TRUE(QFile::exists(path));
 }
 
 TEST(StoredPicture, AWholePictureIsKeptWhenQuittingStopsItsDecode)
