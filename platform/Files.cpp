@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <cstdio>
 #include <mutex>
 #include <set>
 #include <sys/stat.h>
@@ -52,6 +53,12 @@ QString ownFolderIn(QStandardPaths::StandardLocation location)
 FileIdentity identityFrom(const struct stat& status)
 {
     return {status.st_dev, status.st_ino, status.st_size, status.st_mtim};
+}
+
+bool isSameFile(const QString& path, const FileIdentity& identity)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && identityFrom(status) == identity;
 }
 
 bool isUnsafeInName(QChar character)
@@ -132,9 +139,14 @@ std::optional<IdentifiedFile> readIdentifiedFile(const QString& path)
 
 void removeFileIfSame(const QString& path, const FileIdentity& identity)
 {
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) == 0 && identityFrom(status) == identity)
+    if (isSameFile(path, identity))
         QFile::remove(path);
+}
+
+void renameFileIfSame(const QString& path, const QString& newPath, const FileIdentity& identity)
+{
+    if (isSameFile(path, identity))
+        std::ignore = ::rename(QFile::encodeName(path).constData(), QFile::encodeName(newPath).constData());
 }
 
 bool writeFileAtomically(const QString& path, const QByteArray& content, OnFailure onFailure)

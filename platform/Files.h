@@ -45,6 +45,9 @@ std::optional<IdentifiedFile> readIdentifiedFile(const QString& path);
 /// Removes the file at `path` only if it is still the one identified, and not one that has taken its path since.
 void removeFileIfSame(const QString& path, const FileIdentity& identity);
 
+/// Moves it to `newPath`, replacing any file there, on the same terms.
+void renameFileIfSame(const QString& path, const QString& newPath, const FileIdentity& identity);
+
 enum class OnFailure { Log, Quiet };
 
 /// Replaces the file by write and rename, making its folder if need be: a crash leaves the old or the new content.

@@ -1,11 +1,12 @@
 #include "platform/image/DecodeBudget.h"
 
-#include <future>
-#include <vector>
+#include "platform/WorkerPool.h"
 
 namespace zv {
 
-DecodeBudget::DecodeBudget(qint64 total, qint64 mostForOne) : total_(total), mostForOne_(std::min(mostForOne, total)) {}
+DecodeBudget::DecodeBudget(qint64 total, qint64 mostForOne, int turns)
+    : total_(total), mostForOne_(std::min(mostForOne, total)), turns_(std::max(turns, 1))
+{}
 
 DecodeBudget::Share::~Share()
 {
@@ -13,89 +14,140 @@ DecodeBudget::Share::~Share()
         budget_->giveBack(bytes_);
 }
 
-std::optional<DecodeBudget::Share> DecodeBudget::reserve(qint64 bytes)
+DecodeBudget::Turn::~Turn()
 {
-    std::promise<std::optional<Share>> granted;
-    std::future<std::optional<Share>> later = granted.get_future();
-    if (std::optional<Share> now =
-            reserveOrLater(bytes, [&granted](std::optional<Share> share) { granted.set_value(std::move(share)); }))
-        return now;
-    return later.get();
+    if (budget_)
+        budget_->endTurn(kept_);
 }
 
-std::optional<DecodeBudget::Share> DecodeBudget::reserveOrLater(qint64 bytes, Granted later)
+std::optional<DecodeBudget::Share> DecodeBudget::Turn::share()
 {
+    const qint64 bytes = std::exchange(kept_, 0);
+    const std::scoped_lock lock(budget_->mutex_);
+    budget_->kept_ -= bytes;
+    if (budget_->closed_ || budget_->used_ + bytes > budget_->total_)
+        return std::nullopt;
+    budget_->used_ += bytes;
+    return Share(budget_, bytes);
+}
+
+std::optional<DecodeBudget::Share> DecodeBudget::reserve(qint64 bytes)
+{
+    if (bytes > mostForOne_ || bytes < 0)
+        return std::nullopt;
+    std::unique_lock lock(mutex_);
+    ++blocked_;
+    roomMade_.wait(lock, [&] { return closed_ || used_ + bytes <= total_; });
+    --blocked_;
+    if (closed_)
+        return std::nullopt;
+    used_ += bytes;
+    return Share(this, bytes);
+}
+
+void DecodeBudget::whenRoom(qint64 bytes, qint64 holds, Started started)
+{
+    bool refused = false;
+    Admitted admitted;
     {
         const std::scoped_lock lock(mutex_);
-        if (bytes >= 0 && bytes <= mostForOne_ && !closed_) {
-            // Those that wait are larger: the smallest would have been let in otherwise.
-            if (used_ + bytes <= total_) {
-                used_ += bytes;
-                return Share(this, bytes);
-            }
-            waiting_.emplace(bytes, std::move(later));
-            return std::nullopt;
+        refused = bytes < 0 || bytes > mostForOne_ || closed_;
+        if (!refused) {
+            waiting_.emplace(holds, Waiting{bytes, std::move(started)});
+            admitted = this->admitted();
         }
     }
-    later(std::nullopt);
-    return std::nullopt;
+    if (refused)
+        return started(std::nullopt);
+    start(std::move(admitted));
+}
+
+DecodeBudget::Admitted DecodeBudget::admitted()
+{
+    Admitted admitted;
+    // Only the first: any later one holds more, and would go before it for good were it let in while the first waits.
+    while (!waiting_.empty() && turnsTaken_ < turns_) {
+        const auto first = waiting_.begin();
+        const bool isLastTurn = turnsTaken_ == turns_ - 1 && turns_ > 1;
+        const qint64 bytes = first->second.bytes;
+        if (used_ + kept_ + bytes > total_ || (isLastTurn && first->first > kSmall))
+            break;
+        ++turnsTaken_;
+        kept_ += bytes;
+        admitted.emplace_back(bytes, std::move(first->second.started));
+        waiting_.erase(first);
+    }
+    return admitted;
+}
+
+void DecodeBudget::start(Admitted admitted)
+{
+    for (auto& [bytes, started] : admitted)
+        started(Turn(this, bytes));
 }
 
 void DecodeBudget::giveBack(qint64 bytes)
 {
-    std::vector<std::pair<qint64, Granted>> admitted;
+    Admitted admitted;
     {
         const std::scoped_lock lock(mutex_);
         used_ -= bytes;
-        while (!waiting_.empty() && used_ + waiting_.begin()->first <= total_) {
-            auto first = waiting_.extract(waiting_.begin());
-            used_ += first.key();
-            admitted.emplace_back(first.key(), std::move(first.mapped()));
-        }
+        admitted = this->admitted();
     }
-    for (auto& [share, later] : admitted)
-        later(Share(this, share));
+    roomMade_.notify_all();
+    start(std::move(admitted));
+}
+
+void DecodeBudget::endTurn(qint64 kept)
+{
+    Admitted admitted;
+    {
+        const std::scoped_lock lock(mutex_);
+        kept_ -= kept;
+        --turnsTaken_;
+        admitted = this->admitted();
+    }
+    start(std::move(admitted));
 }
 
 void DecodeBudget::close()
 {
-    std::multimap<qint64, Granted> refused;
+    std::multimap<qint64, Waiting> refused;
     {
         const std::scoped_lock lock(mutex_);
         closed_ = true;
         refused.swap(waiting_);
     }
-    for (auto& [share, later] : refused)
-        later(std::nullopt);
+    roomMade_.notify_all();
+    for (auto& [holds, waiting] : refused)
+        waiting.started(std::nullopt);
 }
 
 int DecodeBudget::waiting() const
 {
     const std::scoped_lock lock(mutex_);
-    return int(waiting_.size());
+    return blocked_ + int(waiting_.size());
 }
 
 DecodeBudget& DecodeBudget::shared()
 {
     // One decode may take what a 4000 x 3000 progressive photo needs when it is decoded whole, as an artist picture
-    // is on a screen of 3840 px: 46 MiB of pixels and, with its colours at full resolution, 69 MiB of coefficients
-    // that the JPEG library holds until the last scan (half of that with the usual halved colours). It also takes a
-    // PNG at the 64 MB limit on decoded pixels with its rows.
-    constexpr qint64 kMostForOne = qint64(128) << 20;
-    // The largest of those beside a page of covers, which take under 2 MiB each at 200 %.
+    // is on a screen of 3840 px: 46 MiB of pixels, with its colours at full resolution 69 MiB of coefficients that
+    // the JPEG library holds until the last scan (half of that with the usual halved colours), and the 8 MiB that
+    // the library may take besides for its rows and tables. It also takes a PNG at the 64 MB limit on decoded pixels
+    // with its rows. Beside the largest of those, a banner or a few covers of the page in view: each takes under
+    // 2 MiB at 200 %, with the library's room 10 MiB.
     //
-    // All that pictures hold is bounded so, beside the 90 MB or so that the client holds when idle:
-    //   48 MiB  of pictures kept in memory for the pages the listener goes back to (ImageLoader's memory limit);
-    //   48 MiB  of replies and disk copies held for decoding, those on their way counted as the largest picture
-    //           (ImageLoader holds back transfers and reads at that, however slow the decodes);
-    //  160 MiB  of decodes, here;
-    //   32 MiB  that the JPEG library may take for its rows and tables besides a decode's share, 8 MiB on each of
-    //           the picture pool's four threads.
-    // That is 288 MiB, 302 MB, and near 390 MB in all were every part full at once. Forty slow replies of 8 MiB fill
-    // only the second: the rest wait as addresses, and the decodes that wait for room hold no thread.
-    constexpr qint64 kTotal = qint64(160) << 20;
+    // All that pictures hold is bounded so, however slow the decodes, beside the 90 MB or so of the idle client:
+    //   144 MiB  of decodes, here, each with its pixels, what its decoder holds and the library's room;
+    //    32 MiB  of replies and disk copies that wait for their decode or are in it, and those on their way, counted
+    //            as the largest picture until they come (ImageLoader holds back transfers and reads at that);
+    //    16 MiB  of pictures kept in memory for the pages the listener goes back to (ImageLoader's memory limit).
+    // ImageLoader.cpp checks that sum.
+    // That is 192 MiB, 201 MB, and with the idle client under 300 MB when every part is full at once. Forty slow
+    // replies of 8 MiB fill only the second: the rest wait as addresses, and the decodes that wait hold no thread.
     // Never destroyed, as the pools that use it are not.
-    static auto* const budget = new DecodeBudget(kTotal, kMostForOne);
+    static auto* const budget = new DecodeBudget(kSharedTotal, kSharedMostForOne, int(WorkerPool::defaultThreads()));
     return *budget;
 }
 

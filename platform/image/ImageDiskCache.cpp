@@ -20,12 +20,23 @@ std::optional<IdentifiedFile> ImageDiskCache::read(const QString& address) const
 void ImageDiskCache::write(const QString& address, const QByteArray& bytes) const
 {
     // A picture that could not be kept is simply fetched again.
-    std::ignore = writeFileAtomically(pathOf(address), bytes, OnFailure::Quiet);
+    if (writeFileAtomically(pathOf(address), bytes, OnFailure::Quiet))
+        QFile::remove(asidePathOf(address));
 }
 
 void ImageDiskCache::remove(const QString& address, const FileIdentity& read) const
 {
     removeFileIfSame(pathOf(address), read);
+}
+
+void ImageDiskCache::setAside(const QString& address, const FileIdentity& read) const
+{
+    renameFileIfSame(pathOf(address), asidePathOf(address), read);
+}
+
+QString ImageDiskCache::asidePathOf(const QString& address) const
+{
+    return pathOf(address) + QStringLiteral(".aside");
 }
 
 void ImageDiskCache::trim(qint64 limitInBytes) const

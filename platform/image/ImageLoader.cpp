@@ -1,12 +1,13 @@
 #include "platform/image/ImageLoader.h"
 
 #include "platform/http/Fetch.h"
+#include "platform/image/DecodeBudget.h"
 #include "platform/image/LargestPicture.h"
 
 namespace zv {
 namespace {
 
-constexpr int kMostTransfers = 6;
+constexpr int kMostTransfers = 4;
 constexpr int kDownloadsBetweenTrims = 200;
 /// Far more than the pages of a session show, so that a hostile service cannot make the list grow without end.
 constexpr qsizetype kMostRefusedAddresses = 4096;
@@ -14,6 +15,9 @@ constexpr qsizetype kMostRefusedAddresses = 4096;
 /// those on their way, each counted as the largest picture until it comes. Every transfer may run when nothing waits;
 /// when the decodes are slow, the rest wait as addresses (see DecodeBudget::shared).
 constexpr qint64 kMostHeldForDecoding = kMostTransfers * kLargestPicture;
+/// All that pictures hold, as DecodeBudget::shared() sums it up: under 300 MB with the idle client when all is full.
+static_assert(DecodeBudget::kSharedTotal + kMostHeldForDecoding + ImageLoader::kDefaultMemoryLimit <= qint64(192)
+                                                                                                          << 20);
 
 QString memoryKey(const QString& address, QSize pixelSize)
 {
@@ -141,6 +145,8 @@ void ImageLoader::decode(const QString& address, const QByteArray& bytes, const 
             disk.write(address, bytes);
         else if (file && pictures.fault == PictureFault::Refused)
             disk.remove(address, *file);
+        else if (file && pictures.fault == PictureFault::OutOfTime)
+            disk.setAside(address, *file);
         postToMain(owner, [=, this, held = bytes.size(), pictures = std::move(pictures)] {
             held_ -= held;
             deliver(address, waiters, pictures, origin);
@@ -174,7 +180,8 @@ void ImageLoader::deliver(const QString& address, const std::vector<Waiter>& wai
         }
         [[fallthrough]];
     case PictureFault::OutOfTime:
-        // Such a picture would cost its bound again at every repaint that asks for it.
+        // Such a picture would cost its bound again at every repaint that asks for it; a copy on disk was set aside,
+        // so that it does not cost it again at every start either.
         refuse(address);
         break;
     case PictureFault::Stopped:

@@ -20,14 +20,16 @@ namespace zv {
 /// A picture is shrunk until it just covers `pixelSize`, and never enlarged; an empty size asks for all of it.
 /// A failure answers with a null image. A picture that came and was refused, as not whole or too costly to decode, or
 /// that ran out of time, is not asked for again until the client starts again: the views that show it would otherwise
-/// fetch it at each repaint. Any other failure is not remembered. The waiters of one address are served by one decode,
-/// and transfers and disk reads wait while the bytes held for decoding are at their limit.
+/// fetch it at each repaint. Any other failure is not remembered. A copy on disk that ran out of time is set aside, and
+/// the picture fetched again at the next start. The waiters of one address are served by one decode, and transfers and
+/// disk reads wait while the bytes held for decoding are at their limit.
 class ImageLoader : public QObject {
 public:
     /// In bytes. A picture costs nothing here while something on screen shows it, as they share its pixels; the rest
     /// is kept for the pages the listener goes back to, whose covers would otherwise blink in again from the disk. A
-    /// screenful of covers is about 1.5 MB, 6 MB at 200 %: this keeps the last several.
-    static constexpr qsizetype kDefaultMemoryLimit = 48 << 20;
+    /// screenful of covers is about 1.5 MB, 6 MB at 200 %: this keeps the last few, and is part of the bound on all
+    /// that pictures hold (DecodeBudget::shared).
+    static constexpr qsizetype kDefaultMemoryLimit = 16 << 20;
 
     /// Whether a picture that arrives stays in memory for the next load, or is kept only by a caller that makes its own
     /// copy of it and would otherwise hold it twice.

@@ -19,6 +19,9 @@ constexpr int kLargestJpegDivisor = 8;
 /// PNG near the limit above, take under a third of a second here; one that takes longer is built to, and it holds a
 /// thread of the pool meanwhile.
 constexpr auto kLongestDecode = std::chrono::seconds(2);
+/// What the JPEG library may take besides a picture's coefficients, for its rows and tables: its decoder lets it have
+/// no more.
+constexpr qint64 kJpegLibraryRoom = qint64(8) << 20;
 
 qint64 pixelBytes(QSize size)
 {
@@ -55,6 +58,8 @@ struct Plan {
     int divisor = 1;
     /// What the decoder takes besides the pixels, and the size that it gives.
     qint64 working = 0;
+    /// What the decoder's library may take besides, at most.
+    qint64 room = 0;
     QSize decoded;
     /// For each size asked, the size given.
     std::vector<QSize> shown;
@@ -64,7 +69,7 @@ struct Plan {
     /// The decoder's working memory, its pixels, and each size scaled from them.
     [[nodiscard]] qint64 share() const
     {
-        qint64 bytes = working + pixelBytes(decoded);
+        qint64 bytes = working + room + pixelBytes(decoded);
         std::vector<QSize> scaled;
         for (const QSize size : shown) {
             if (size != decoded && std::ranges::find(scaled, size) == scaled.end()) {
@@ -74,6 +79,10 @@ struct Plan {
         }
         return bytes;
     }
+
+    /// What the decode of `bytes` holds but for the room that the library seldom takes, which is also in proportion
+    /// to the work that its decoder may do: the smallest goes first.
+    [[nodiscard]] qint64 holds(const QByteArray& bytes) const { return share() - room + bytes.size(); }
 };
 
 /// The least size that covers each of `sizes`.
@@ -97,7 +106,7 @@ Plan jpegPlan(const QByteArray& bytes, const std::vector<QSize>& pixelSizes, Pic
     while (divisor < kLargestJpegDivisor &&
            decoder.shrunk(divisor * 2).expandedTo(largest) == decoder.shrunk(divisor * 2))
         divisor *= 2;
-    Plan plan{Format::Jpeg, divisor, decoder.workingBytes(), decoder.shrunk(divisor), {}};
+    Plan plan{Format::Jpeg, divisor, decoder.workingBytes(), kJpegLibraryRoom, decoder.shrunk(divisor), {}};
     plan.shown = fit == PictureFit::Covering ? std::move(wanted) : std::vector(pixelSizes.size(), plan.decoded);
     return plan;
 }
@@ -107,7 +116,7 @@ Plan jpegPlan(const QByteArray& bytes, const std::vector<QSize>& pixelSizes, Pic
 Plan pngPlan(const QByteArray& bytes, const std::vector<QSize>& pixelSizes, PictureFit fit)
 {
     const PngDecoder decoder(bytes);
-    Plan plan{Format::Png, 1, decoder.workingBytes(), decoder.size(), {}};
+    Plan plan{Format::Png, 1, decoder.workingBytes(), 0, decoder.size(), {}};
     for (const QSize size : pixelSizes)
         plan.shown.push_back(fit == PictureFit::Covering ? covering(plan.decoded, size) : plan.decoded);
     return plan;
@@ -156,30 +165,35 @@ DecodedPictures unreserved()
     return {{}, DecodeBudget::shared().closed() ? PictureFault::Stopped : PictureFault::Refused};
 }
 
-/// Runs on the picture pool; a decode that finds no room is given back to the pool when room is made.
-void decodeOrWait(const QByteArray& bytes, const std::vector<QSize>& pixelSizes, PictureFit fit,
-                  const std::function<void(DecodedPictures)>& done)
+/// A decode that waits for its turn and room, and what it answers.
+struct Waiting {
+    QByteArray bytes;
+    Plan plan;
+    std::function<void(DecodedPictures)> done;
+    UnfinishedJob counted = unfinishedJob();
+};
+
+/// Starts the decode on the picture pool in its turn. It takes its share only there, so that no memory is held by a
+/// decode that waits for a thread.
+void decodeInTurn(const std::shared_ptr<const Waiting>& waiting)
 {
-    DecodeBudget& budget = DecodeBudget::shared();
-    if (budget.closed())
-        return done({{}, PictureFault::Stopped});
-    const std::optional<Plan> plan = planOf(bytes, pixelSizes, fit);
-    if (!plan || !plan->fits())
-        return done({});
-    const auto later = [=, waits = unfinishedJob()](std::optional<DecodeBudget::Share> share) {
-        const auto held = std::make_shared<std::optional<DecodeBudget::Share>>(std::move(share));
-        decodeInBackground([=] {
-            DecodedPictures pictures = *held ? decodeWith(bytes, *plan) : unreserved();
-            held->reset();
-            done(std::move(pictures));
+    DecodeBudget::shared().whenRoom(
+        waiting->plan.share(), waiting->plan.holds(waiting->bytes), [waiting](std::optional<DecodeBudget::Turn> turn) {
+            if (!turn)
+                return waiting->done(unreserved());
+            decodeInBackground([waiting, turn = std::make_shared<DecodeBudget::Turn>(std::move(*turn))]() mutable {
+                std::optional<DecodeBudget::Share> held = turn->share();
+                if (!held) {
+                    // Another decode took the room meanwhile.
+                    turn.reset();
+                    return decodeInTurn(waiting);
+                }
+                DecodedPictures pictures = decodeWith(waiting->bytes, waiting->plan);
+                held.reset();
+                turn.reset();
+                waiting->done(std::move(pictures));
+            });
         });
-    };
-    std::optional<DecodeBudget::Share> share = budget.reserveOrLater(plan->share(), later);
-    if (!share)
-        return;
-    DecodedPictures pictures = decodeWith(bytes, *plan);
-    share.reset();
-    done(std::move(pictures));
 }
 
 } // namespace
@@ -200,7 +214,15 @@ DecodedPicture decodePicture(const QByteArray& bytes, QSize pixelSize, PictureFi
 void decodePicturesInBackground(const QByteArray& bytes, const std::vector<QSize>& pixelSizes, PictureFit fit,
                                 std::function<void(DecodedPictures)> done)
 {
-    decodeInBackground([=, done = std::move(done)] { decodeOrWait(bytes, pixelSizes, fit, done); });
+    // Its header is read on the general pool: on the picture pool it would wait behind the decodes that run.
+    runInBackground([=, done = std::move(done)] {
+        if (DecodeBudget::shared().closed())
+            return done({{}, PictureFault::Stopped});
+        std::optional<Plan> plan = planOf(bytes, pixelSizes, fit);
+        if (!plan || !plan->fits())
+            return done({});
+        decodeInTurn(std::make_shared<const Waiting>(Waiting{bytes, std::move(*plan), done}));
+    });
 }
 
 QImage wholePicture(const QByteArray& bytes, QSize pixelSize, PictureFit fit)

@@ -174,17 +174,27 @@ TEST_F(ImageLoading, TheDiskCacheRemovesOnlyTheCopyThatWasJudged)
     EXPECT_FALSE(disk.read(server.url("a")));
 }
 
-TEST_F(ImageLoading, APictureThatRanOutOfTimeIsNeitherStoredNorDeletedButAskedForOnceASession)
+TEST_F(ImageLoading, APictureThatRanOutOfTimeIsNeitherStoredNorDeletedAndCostsItOnceAtMost)
 {
     const zv::ImageDiskCache& disk = loader().diskCache();
     disk.write(server.url("stored"), png({400, 200}));
-    zv::setLongestPictureDecode(std::chrono::nanoseconds(1));
-    const auto restore = qScopeGuard([] { zv::setLongestPictureDecode({}); });
-    for (const char* path : {"stored", "fetched", "stored", "fetched"})
-        EXPECT_TRUE(load(server.url(path), {}).isEmpty()) << path;
-    EXPECT_EQ(server.requests().size(), 1);
-    EXPECT_EQ(disk.read(server.url("stored"))->content, png({400, 200}));
-    EXPECT_FALSE(disk.read(server.url("fetched")));
+    {
+        zv::setLongestPictureDecode(std::chrono::nanoseconds(1));
+        const auto restore = qScopeGuard([] { zv::setLongestPictureDecode({}); });
+        for (const char* path : {"stored", "fetched", "stored", "fetched"})
+            EXPECT_TRUE(load(server.url(path), {}).isEmpty()) << path;
+        EXPECT_EQ(server.requests().size(), 1);
+        EXPECT_FALSE(disk.read(server.url("fetched")));
+    }
+    // The copy on disk is kept aside, and the next start asks the service, not the copy, which a whole one replaces.
+    const QString stored = QFileInfo(disk.pathOf(server.url("stored"))).fileName();
+    EXPECT_FALSE(disk.read(server.url("stored")));
+    EXPECT_EQ(QDir(disk.folder()).entryList(QDir::Files).filter(stored).size(), 1);
+
+    test::restartClient();
+    EXPECT_EQ(load(server.url("stored"), {}), QSize(400, 200));
+    EXPECT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(QDir(disk.folder()).entryList(QDir::Files), QStringList(stored));
 }
 
 TEST_F(ImageLoading, AWholeCopyOnDiskIsKeptWhenQuittingStopsItsDecode)
@@ -206,8 +216,8 @@ TEST_F(ImageLoading, AWholeCopyOnDiskIsKeptWhenQuittingStopsItsDecode)
 struct FullBudget {
     explicit FullBudget(qint64 room)
     {
-        constexpr qint64 kMostForOne = qint64(128) << 20;
-        constexpr qint64 kTotal = qint64(160) << 20;
+        constexpr qint64 kMostForOne = zv::DecodeBudget::kSharedMostForOne;
+        constexpr qint64 kTotal = zv::DecodeBudget::kSharedTotal;
         for (qint64 left = kTotal - room; left > 0; left -= kMostForOne)
             shares.push_back(*zv::DecodeBudget::shared().reserve(std::min(left, kMostForOne)));
     }
@@ -230,6 +240,20 @@ TEST_F(ImageLoading, PicturesThatFitAreDecodedWhileLargerOnesWaitForRoom)
     EXPECT_TRUE(test::waitUntil([this] { return answers.size() == 8; }));
     EXPECT_EQ(answers.count(QSize(2000, 2000)), 8);
     EXPECT_EQ(small.value(0), QSize(400, 200));
+}
+
+TEST_F(ImageLoading, ASmallPictureIsDecodedBeforeLargerOnesThatCameFirst)
+{
+    // Each larger than what a picture of the page in view holds, and all fitting in the budget together.
+    const test::LocalServer large(png({2100, 2100}));
+    QStringList answered;
+    for (int cover = 0; cover < 8; ++cover) {
+        loader().load(large.url(QString::number(cover)), {},
+                      {&owner, [&answered](const QImage&) { answered << "large"; }});
+    }
+    loader().load(server.url("small"), {}, {&owner, [&answered](const QImage&) { answered << "small"; }});
+    ASSERT_TRUE(test::waitUntil([&] { return answered.size() == 9; }));
+    EXPECT_LT(answered.indexOf("small"), 3) << answered.join(' ').toStdString();
 }
 
 TEST_F(ImageLoading, OneDecodeServesEveryWaiterOfAnAddress)
@@ -255,8 +279,8 @@ TEST_F(ImageLoading, TransfersWaitWhileTheBytesHeldForDecodingAreAtTheirLimit)
     constexpr int kReplies = 12;
     for (int cover = 0; cover < kReplies; ++cover)
         ask(slow.url(QString::number(cover)), {});
-    ASSERT_TRUE(test::waitUntil([] { return zv::DecodeBudget::shared().waiting() == 6; }));
-    EXPECT_EQ(slow.requests().size(), 6);
+    ASSERT_TRUE(test::waitUntil([] { return zv::DecodeBudget::shared().waiting() == 4; }));
+    EXPECT_EQ(slow.requests().size(), 4);
 
     full.reset();
     EXPECT_TRUE(test::waitUntil([this] { return answers.size() == kReplies; }));
