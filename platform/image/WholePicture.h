@@ -38,8 +38,8 @@ struct DecodedPictures {
 };
 
 /// Decodes the bytes once on the picture pool, at the largest of `pixelSizes`, and scales that for each size, as
-/// `decodePicture` would give it; then calls `done` on that pool's thread. A decode for which there is no room in the
-/// budget now holds no thread while it waits, and the smallest of those that wait is started first.
+/// `decodePicture` would give it; then calls `done` on a thread of a pool, or on the one that stops decoding. The
+/// decode waits for its turn in DecodeBudget, without a thread, and the one that holds least goes first.
 void decodePicturesInBackground(const QByteArray& bytes, const std::vector<QSize>& pixelSizes, PictureFit fit,
                                 std::function<void(DecodedPictures)> done);
 
