@@ -188,13 +188,14 @@ TEST_F(ImageLoading, APictureThatRanOutOfTimeIsNeitherStoredNorDeletedAndCostsIt
     }
     // The copy on disk is kept aside, and the next start asks the service, not the copy, which a whole one replaces.
     const QString stored = QFileInfo(disk.pathOf(server.url("stored"))).fileName();
+    const QString folder = disk.folder();
     EXPECT_FALSE(disk.read(server.url("stored")));
-    EXPECT_EQ(QDir(disk.folder()).entryList(QDir::Files).filter(stored).size(), 1);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).filter(stored).size(), 1);
 
     test::restartClient();
     EXPECT_EQ(load(server.url("stored"), {}), QSize(400, 200));
     EXPECT_EQ(server.requests().size(), 2);
-    EXPECT_EQ(QDir(disk.folder()).entryList(QDir::Files), QStringList(stored));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList(stored));
 }
 
 TEST_F(ImageLoading, AWholeCopyOnDiskIsKeptWhenQuittingStopsItsDecode)
