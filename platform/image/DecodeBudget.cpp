@@ -135,17 +135,18 @@ DecodeBudget& DecodeBudget::shared()
     // is on a screen of 3840 px: 46 MiB of pixels, with its colours at full resolution 69 MiB of coefficients that
     // the JPEG library holds until the last scan (half of that with the usual halved colours), and the 8 MiB that
     // the library may take besides for its rows and tables. It also takes a PNG at the 64 MB limit on decoded pixels
-    // with its rows. Beside the largest of those, a banner or a few covers of the page in view: each takes under
-    // 2 MiB at 200 %, with the library's room 10 MiB.
+    // with its rows. Beside the largest of those, a banner or a cover of the page in view, which takes under 2 MiB
+    // at 200 %, 10 MiB with the library's room.
     //
-    // All that pictures hold is bounded so, however slow the decodes, beside the 90 MB or so of the idle client:
+    // All that pictures hold is bounded so, however slow the decodes, beside what the rest of the client holds (a start
+    // that shows only real pictures peaks at about 65 MB, those included):
     //   144 MiB  of decodes, here, each with its pixels, what its decoder holds and the library's room;
     //    32 MiB  of replies and disk copies that wait for their decode or are in it, and those on their way, counted
     //            as the largest picture until they come (ImageLoader holds back transfers and reads at that);
     //    16 MiB  of pictures kept in memory for the pages the listener goes back to (ImageLoader's memory limit).
-    // ImageLoader.cpp checks that sum.
-    // That is 192 MiB, 201 MB, and with the idle client under 300 MB when every part is full at once. Forty slow
-    // replies of 8 MiB fill only the second: the rest wait as addresses, and the decodes that wait hold no thread.
+    // That is 192 MiB, 201 MB, which ImageLoader.cpp checks, and with the rest of the client under 300 MB when every
+    // part is full at once. Forty slow replies of 8 MiB fill only the second: the rest wait as addresses, and the
+    // decodes that wait hold no thread.
     // Never destroyed, as the pools that use it are not.
     static auto* const budget = new DecodeBudget(kSharedTotal, kSharedMostForOne, int(WorkerPool::defaultThreads()));
     return *budget;

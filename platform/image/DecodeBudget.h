@@ -58,8 +58,8 @@ public:
         qint64 kept_;
     };
 
-    /// What a decode holds besides its share when it is small: a picture on the page in view, such as a banner or a
-    /// cover, holds far less.
+    /// The most that a decode may hold in all, its bytes with its share, to be small: a picture of the page in view,
+    /// such as a banner or a cover, holds far less.
     static constexpr qint64 kSmall = qint64(16) << 20;
 
     /// A share of `bytes`, as soon as there is room for it. Nothing, at once, when one decode may not take that much;

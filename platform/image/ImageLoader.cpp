@@ -16,8 +16,9 @@ constexpr qsizetype kMostRefusedAddresses = 4096;
 /// when the decodes are slow, the rest wait as addresses (see DecodeBudget::shared).
 constexpr qint64 kMostHeldForDecoding = kMostTransfers * kLargestPicture;
 /// All that pictures hold, as DecodeBudget::shared() sums it up: under 300 MB with the idle client when all is full.
-static_assert(DecodeBudget::kSharedTotal + kMostHeldForDecoding + ImageLoader::kDefaultMemoryLimit <= qint64(192)
-                                                                                                          << 20);
+constexpr qint64 kMostHeldByPictures = qint64(192) << 20;
+static_assert(DecodeBudget::kSharedTotal + kMostHeldForDecoding + ImageLoader::kDefaultMemoryLimit <=
+              kMostHeldByPictures);
 
 QString memoryKey(const QString& address, QSize pixelSize)
 {
