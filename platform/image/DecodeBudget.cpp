@@ -138,8 +138,8 @@ DecodeBudget& DecodeBudget::shared()
     // with its rows. Beside the largest of those, a banner or a cover of the page in view, which takes under 2 MiB
     // at 200 %, 10 MiB with the library's room.
     //
-    // All that pictures hold is bounded so, however slow the decodes, beside what the rest of the client holds (a start
-    // that shows only real pictures peaks at about 65 MB, those included):
+    // All that pictures hold is bounded so, however slow the decodes, beside what the rest of the client holds (a run
+    // through the pages that shows only real pictures peaks near 90 MB, those included):
     //   144 MiB  of decodes, here, each with its pixels, what its decoder holds and the library's room;
     //    32 MiB  of replies and disk copies that wait for their decode or are in it, and those on their way, counted
     //            as the largest picture until they come (ImageLoader holds back transfers and reads at that);
