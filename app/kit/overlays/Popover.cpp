@@ -116,7 +116,7 @@ Popover::Popover(QWidget* content, Options options, QObject* parent)
             dismissIfOutside(screenPosition);
     });
     connect(&clicks_, &ClickWatcher::wheelTurned, this, [=, this](QPoint screenPosition) {
-        if (options_.closesOnWheelInside)
+        if (options_.closesOnAnyWheel)
             dismiss();
         else if (options_.closesOnWheel)
             dismissIfOutside(screenPosition);

@@ -27,9 +27,9 @@ public:
         /// Which edge lines up with the anchor's: left, right or centre.
         Qt::Alignment alignment = Qt::AlignHCenter;
         bool arrow = true;
-        /// Whether a wheel turn outside the panel closes it, and whether one over the panel itself does too.
+        /// Whether a wheel turn outside the panel closes it, and whether any wheel turn does, over the panel too.
         bool closesOnWheel = false;
-        bool closesOnWheelInside = false;
+        bool closesOnAnyWheel = false;
         QColor background = theme::kPage;
         int gap = 4; ///< between the anchor and the panel or its arrow
         /// Pins the panel this far in from the right edge and down from the top of the anchor's window, instead of

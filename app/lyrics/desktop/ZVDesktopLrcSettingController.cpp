@@ -19,7 +19,7 @@ constexpr int kKnobRadius = 5;
 constexpr int kTrackThickness = 4;
 constexpr int kSpacing = 12;
 constexpr zv::Popover::Options kPopup{
-    .alignment = Qt::AlignLeft, .arrow = false, .closesOnWheel = true, .closesOnWheelInside = true, .gap = 6};
+    .alignment = Qt::AlignLeft, .arrow = false, .closesOnWheel = true, .closesOnAnyWheel = true, .gap = 6};
 
 Settings& settings()
 {
