@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace test {
 namespace {
@@ -15,21 +17,43 @@ constexpr double kFullScale = 32768;
 constexpr int kNoise = 100;
 constexpr double kPitchTolerance = 20;
 
+} // namespace
+
 Sound analyse(std::span<const qint16> samples)
 {
     double energy = 0;
-    int rises = 0;
+    std::vector<size_t> rises;
     bool below = false;
-    for (const qint16 sample : samples) {
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const qint16 sample = samples[i];
         energy += std::pow(sample / kFullScale, 2);
         if (std::abs(sample) > kNoise && std::exchange(below, sample < 0) && sample > 0)
-            ++rises;
+            rises.push_back(i);
     }
     const double count = std::max<double>(1, static_cast<double>(samples.size()));
-    return {std::sqrt(2 * energy / count), rises * kRate / count};
-}
+    const double level = std::sqrt(2 * energy / count);
+    if (rises.size() < 2)
+        return {level, 0};
 
-} // namespace
+    // The periods of the tone, without the silences: on a busy machine the player can miss the sound server's turn for
+    // a few milliseconds, which it fills with silence, and the rises counted over the whole stretch give a lower pitch.
+    std::vector<size_t> periods;
+    for (size_t i = 1; i < rises.size(); ++i)
+        periods.push_back(rises[i] - rises[i - 1]);
+    std::vector<size_t> sorted = periods;
+    const auto middle = sorted.begin() + std::ptrdiff_t(sorted.size() / 2);
+    std::ranges::nth_element(sorted, middle);
+    const size_t gap = 2 * *middle;
+    size_t sounding = 0;
+    size_t kept = 0;
+    for (const size_t period : periods) {
+        if (period < gap) {
+            sounding += period;
+            ++kept;
+        }
+    }
+    return {level, static_cast<double>(kept) * kRate / static_cast<double>(sounding)};
+}
 
 Speakers::Speakers()
     : recorder_("parec", {"--device=speakers.monitor", "--format=s16le", "--channels=1",
