@@ -9,15 +9,18 @@
 #include <QStandardPaths>
 
 #include <csignal>
+#include <unistd.h>
 
 namespace {
 
 constexpr int kUsageError = 2;
 
 /// Everything is on disk by the time it is answered, and a recording being made is named only once it is whole.
+/// `_exit`, not `std::_Exit`: the thread checker watches only the first, and gives a failing status through it when it
+/// has reported a race.
 void quitAtOnce(int)
 {
-    std::_Exit(EXIT_SUCCESS);
+    _exit(EXIT_SUCCESS);
 }
 
 int fail(const QString& reason, int status)

@@ -5,6 +5,9 @@
 #include "tests/support/Home.h"
 #include "tests/support/Wait.h"
 
+#include <gtest/gtest-spi.h>
+
+#include <csignal>
 #include <future>
 
 namespace {
@@ -125,6 +128,29 @@ TEST_F(DevServiceFrame, RefusesAPortThatIsTaken)
     test::Process second(test::builtProgram("zeva-devservice"), {"--port", QString::number(service.port())}, true);
     ASSERT_TRUE(second.waitForFinished());
     EXPECT_EQ(second.exitCode(), 1);
+}
+
+/// Ends the service behind the test's back, as a crash or a sanitizer's report would.
+void crash(const test::DevService& service)
+{
+    ASSERT_EQ(::kill(static_cast<pid_t>(service.processId()), SIGKILL), 0);
+}
+
+TEST(DevServiceEnd, AServiceThatEndsBadlyFailsItsTestWhenStoppedOrAtTheTestsEnd)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            test::DevService service;
+            crash(service);
+            service.stop();
+        },
+        "zeva-devservice was ended by a signal");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            const test::DevService service;
+            crash(service);
+        },
+        "zeva-devservice was ended by a signal");
 }
 
 TEST(DevServiceStore, KeepsDocumentsAndReportsFailedWrites)

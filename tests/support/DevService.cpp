@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QUrl>
 
+#include <gtest/gtest.h>
 #include <httplib.h>
 
 namespace test {
@@ -36,6 +37,11 @@ DevService::DevService(Tunes tunes)
     useService(url());
 }
 
+DevService::~DevService()
+{
+    stop();
+}
+
 QString DevService::url(const QString& path) const
 {
     return QString("http://127.0.0.1:%1/").arg(port_) + path;
@@ -43,8 +49,14 @@ QString DevService::url(const QString& path) const
 
 void DevService::start()
 {
+    stop();
+    // It quits at once when it is stopped, leaving its threads where they are: a worker that has finished and is not
+    // yet joined is no leak there.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TSAN_OPTIONS", environment.value("TSAN_OPTIONS") + " report_thread_leaks=0");
     process_.emplace(builtProgram("zeva-devservice"),
-                     QStringList{"--port", QString::number(port_), "--data", data_.path(), "--cache", cache_});
+                     QStringList{"--port", QString::number(port_), "--data", data_.path(), "--cache", cache_}, false,
+                     environment);
     port_ = QUrl(QString::fromUtf8(process_->awaitLine()).trimmed().section(' ', -1)).port();
     if (port_ <= 0)
         throw std::runtime_error("zeva-devservice did not start; has it been built?");
@@ -66,6 +78,14 @@ qint64 DevService::residentBytes() const
 
 void DevService::stop()
 {
+    if (!process_)
+        return;
+    if (!process_->stop()) {
+        ADD_FAILURE() << "zeva-devservice "
+                      << (process_->exitStatus() == QProcess::CrashExit
+                              ? "was ended by a signal"
+                              : "ended with status " + std::to_string(process_->exitCode()));
+    }
     process_.reset();
 }
 

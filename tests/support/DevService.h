@@ -43,7 +43,8 @@ struct DirectReply {
 /// The real development service, in a process of its own on a free port and with empty state, for the life of this
 /// object. Making one points every role of the client's service table at it, which restarts the client's shared
 /// instances, so make it first. Its operations block briefly, and throw std::runtime_error when the service does not do
-/// as told.
+/// as told. A service that does not end with status 0 when it is stopped, or with this object, fails the test: a
+/// sanitizer's report inside it shows that way.
 class DevService {
 public:
     /// Where the tunes it plays are kept: made once for all the tests of a build folder, which is quicker, or made
@@ -51,12 +52,16 @@ public:
     enum class Tunes { Shared, Fresh };
 
     explicit DevService(Tunes tunes = Tunes::Shared);
+    ~DevService();
+    DevService(const DevService&) = delete;
+    DevService& operator=(const DevService&) = delete;
 
     /// The address of a path, which is written without its leading slash.
     [[nodiscard]] QString url(const QString& path = {}) const;
     [[nodiscard]] int port() const { return port_; }
     [[nodiscard]] QString dataFolder() const { return data_.path(); }
     [[nodiscard]] QString cacheFolder() const { return cache_; }
+    [[nodiscard]] qint64 processId() const { return process_->processId(); }
     /// What its process holds in memory now, in bytes.
     [[nodiscard]] qint64 residentBytes() const;
 
@@ -71,7 +76,7 @@ public:
     /// The statistics lines received so far, decoded.
     [[nodiscard]] QStringList statistics() const;
 
-    /// Ends the process, so that connections are refused.
+    /// Ends the process, so that connections are refused, and fails the test if it did not leave cleanly.
     void stop();
     /// Ends it at once, as a crash would.
     void kill();

@@ -9,9 +9,11 @@
 
 namespace test {
 
-Process::Process(const QString& program, const QStringList& arguments, bool quiet)
+Process::Process(const QString& program, const QStringList& arguments, bool quiet,
+                 const QProcessEnvironment& environment)
 {
     setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    setProcessEnvironment(environment);
     if (quiet)
         setStandardErrorFile(nullDevice());
     else

@@ -8,7 +8,8 @@ namespace test {
 class Process : public QProcess {
 public:
     /// Its standard error is the test's own unless `quiet`; its standard output can be read.
-    Process(const QString& program, const QStringList& arguments = {}, bool quiet = false);
+    Process(const QString& program, const QStringList& arguments = {}, bool quiet = false,
+            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
     ~Process() override;
 
     /// The next line of its standard output, waited for; empty when it ends without one.
