@@ -261,12 +261,19 @@ bool refusedAsTooLong(const std::function<std::shared_ptr<ZVRequest>(ZVRequest::
     return inbox.next().errorCode() == zv::http::kTooLarge;
 }
 
+/// The check of a request of this type for these parameters.
+template <class Request, class Parameters>
+std::function<bool()> refusedAsTooLong(Parameters parameters)
+{
+    return [parameters] {
+        return refusedAsTooLong(
+            [&](ZVRequest::Completion done) { return std::make_shared<Request>(std::move(done), parameters); });
+    };
+}
+
 bool catalogueRefused()
 {
-    return refusedAsTooLong([](ZVRequest::Completion done) {
-        return std::make_shared<ZVMusicLibraryRequest>(std::move(done),
-                                                       MusicLibReqPara{.type = CatalogueKind::MusicLib, .count = 30});
-    });
+    return refusedAsTooLong<ZVMusicLibraryRequest>(MusicLibReqPara{.type = CatalogueKind::MusicLib, .count = 30})();
 }
 
 /// Sends a synchronisation as the playlists do, on a task of the core library. The task tells its delegate only that
@@ -299,8 +306,8 @@ const std::vector<Parser>& parsers()
          readFrames,
          zv::limits::kCataloguePage,
          [](int items) { return packed(crowdedPage(items)); },
-         catalogueRefused},
-        {"CatalogueXml", {kPage}, readPage, zv::limits::kCataloguePage, crowdedPage, catalogueRefused},
+         {catalogueRefused}},
+        {"CatalogueXml", {kPage}, readPage, zv::limits::kCataloguePage, crowdedPage, {catalogueRefused}},
         {"Json",
          {kSearch, kRadio, kDaily},
          readJson,
@@ -309,12 +316,9 @@ const std::vector<Parser>& parsers()
              return crowded(R"({"HIT":"1","abslist":[)", R"({"MUSICRID":"MUSIC_12","SONGNAME":"晚风"},)",
                             R"({}],"list":[{"pic":"p"}]})", items);
          },
-         [] {
-             return refusedAsTooLong([](ZVRequest::Completion done) {
-                 return std::make_shared<SearchRequestClient>(
-                     std::move(done), SearchReqPara{.keyword = "晚风", .srhItemType = OnlineItemType::Music});
-             });
-         }},
+         {refusedAsTooLong<SearchRequestClient>(SearchReqPara{.keyword = "晚风", .srhItemType = OnlineItemType::Music}),
+          refusedAsTooLong<ZVSearchTipsRequestClient>(SearchTipsReqPara{.keyword = "晚风"}),
+          refusedAsTooLong<ZVRadioRequest>(RadioRequestParameter{.type = RadioRequestType::SongList, .radioId = 9})}},
         {"AccountAndPay",
          {kSignIn, kPay, DesEncryptToBase64(GetSessionId(), kSignIn).value()},
          readAccountReply,
@@ -322,32 +326,32 @@ const std::vector<Parser>& parsers()
          [](int items) {
              return crowded(R"({"errorcode":0,"songs":[)", R"({"id":1,"pay":524288,"fpay":1},)", "{}]}", items);
          },
-         [] {
+         {[] {
              return refusedAsTooLong([](ZVRequest::Completion done) {
                  return std::make_shared<LoginRequest>(LoginMethod::Account, LoginRequest::Parameters(),
                                                        std::move(done));
              });
-         }},
+         }}},
         {"Lyrics",
          {kWordLyric, "[00:01.5]one two three four five six\n[01:02]二\n"},
          readEncipheredLyric,
          zv::limits::kLyric,
          [](int items) { return crowded("[ti:晚风]\n", "[00:01.00]<0,500>路灯 <500,900>把\n", {}, items); },
-         [] {
+         {[] {
              return refusedAsTooLong([](ZVRequest::Completion done) {
                  return std::make_shared<ZVLyricRequestClient>(
                      std::move(done), LrcOrPicLoadReq{.title = "晚风", .path = Home::current().path("晚风.lrcx")});
              });
-         }},
+         }}},
         {"Ini",
          {"[update]\nversion=0x1F\r\nforce=yes\n\n[appconfig]\ntimer=300\n"},
          readIni,
          zv::limits::kConfiguration,
          [](int items) { return crowded({}, "[a]\ntimer=300\n", {}, items); },
-         [] {
+         {[] {
              return refusedAsTooLong(
                  [](ZVRequest::Completion done) { return std::make_shared<ZVConfigRequest>(std::move(done)); });
-         }},
+         }}},
         {"PropertyLists",
          {kLibrary},
          readPropertyList,
@@ -372,7 +376,7 @@ const std::vector<Parser>& parsers()
          [](int items) {
              return crowded("result=ok\r\n\r\n", "name=晨跑\r\npid=9\r\nver=2\r\ntype=GENERAL\r\n\r\n", {}, items);
          },
-         syncRefused},
+         {syncRefused}},
         {"Gb18030",
          {"a\xCD\xED\xB7\xE7\x81\x30\x81\x30\x95\x32\x82\x36%CD%ED+&amp;<br>"},
          readText,

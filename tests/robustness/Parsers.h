@@ -18,9 +18,9 @@ struct Parser {
     qint64 largest = 0;
     /// A body of this many items of the kind.
     std::function<QByteArray(int items)> crowd = {};
-    /// Sends the program's own request for the kind to the service in use and waits for its end. True when the
-    /// transport refused the reply as longer than the request lets in.
-    std::function<bool()> refusedAsTooLong = {};
+    /// Each of the program's own requests for the kind: sends it to the service in use and waits for its end. True
+    /// when the transport refused the reply as longer than the request lets in.
+    std::vector<std::function<bool()>> refusedAsTooLong = {};
     /// Why there is no such request, when there is none.
     const char* unrequested = nullptr;
 };

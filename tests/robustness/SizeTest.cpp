@@ -86,7 +86,7 @@ class SizeTest : public testing::TestWithParam<test::Parser> {};
 TEST_P(SizeTest, ARequestLetsInAReplyAsLongAsItsReaderTakesAndRefusesALongerOneAsItArrives)
 {
     const test::Parser& parser = GetParam();
-    if (!parser.refusedAsTooLong)
+    if (parser.refusedAsTooLong.empty())
         GTEST_SKIP() << parser.unrequested;
     ASSERT_GT(parser.largest, 0);
     // A request that lost its own limit would be held to the default instead, so one equal to it could be lost unseen.
@@ -98,8 +98,10 @@ TEST_P(SizeTest, ARequestLetsInAReplyAsLongAsItsReaderTakesAndRefusesALongerOneA
         SCOPED_TRACE(length);
         const test::LocalServer server(QByteArray(length, 'x'));
         test::useService(server.url());
-        EXPECT_EQ(parser.refusedAsTooLong(), length > parser.largest)
-            << "whether a reply of " << length << " bytes was refused as too long";
+        for (size_t request = 0; request < parser.refusedAsTooLong.size(); ++request) {
+            EXPECT_EQ(parser.refusedAsTooLong[request](), length > parser.largest)
+                << "whether a reply of " << length << " bytes to request " << request << " was refused as too long";
+        }
     }
 }
 
