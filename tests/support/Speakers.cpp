@@ -21,22 +21,25 @@ constexpr double kPitchTolerance = 20;
 
 Sound analyse(std::span<const qint16> samples)
 {
-    double energy = 0;
+    const auto levelOf = [](std::span<const qint16> stretch) {
+        double energy = 0;
+        for (const qint16 sample : stretch)
+            energy += std::pow(sample / kFullScale, 2);
+        return std::sqrt(2 * energy / std::max<double>(1, static_cast<double>(stretch.size())));
+    };
     std::vector<size_t> rises;
     bool below = false;
     for (size_t i = 0; i < samples.size(); ++i) {
         const qint16 sample = samples[i];
-        energy += std::pow(sample / kFullScale, 2);
         if (std::abs(sample) > kNoise && std::exchange(below, sample < 0) && sample > 0)
             rises.push_back(i);
     }
-    const double count = std::max<double>(1, static_cast<double>(samples.size()));
-    const double level = std::sqrt(2 * energy / count);
     if (rises.size() < 2)
-        return {level, 0};
+        return {levelOf(samples), 0};
 
     // The periods of the tone, without the silences: on a busy machine the player can miss the sound server's turn for
-    // a few milliseconds, which it fills with silence, and the rises counted over the whole stretch give a lower pitch.
+    // a few milliseconds, which the server fills with silence, and the whole stretch would give a lower pitch and
+    // level.
     std::vector<size_t> periods;
     for (size_t i = 1; i < rises.size(); ++i)
         periods.push_back(rises[i] - rises[i - 1]);
@@ -44,15 +47,16 @@ Sound analyse(std::span<const qint16> samples)
     const auto middle = sorted.begin() + std::ptrdiff_t(sorted.size() / 2);
     std::ranges::nth_element(sorted, middle);
     const size_t gap = 2 * *middle;
-    size_t sounding = 0;
+    std::vector<qint16> sounding;
     size_t kept = 0;
-    for (const size_t period : periods) {
-        if (period < gap) {
-            sounding += period;
+    for (size_t i = 0; i < periods.size(); ++i) {
+        if (periods[i] < gap) {
+            sounding.insert(sounding.end(), samples.begin() + std::ptrdiff_t(rises[i]),
+                            samples.begin() + std::ptrdiff_t(rises[i + 1]));
             ++kept;
         }
     }
-    return {level, static_cast<double>(kept) * kRate / static_cast<double>(sounding)};
+    return {levelOf(sounding), static_cast<double>(kept) * kRate / static_cast<double>(sounding.size())};
 }
 
 Speakers::Speakers()

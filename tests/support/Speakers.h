@@ -14,7 +14,7 @@ struct Sound {
     [[nodiscard]] bool isAudible() const { return level > 0.005; }
 };
 
-/// The level and the pitch of a stretch of mono samples at 44.1 kHz, the pitch over the parts that sound.
+/// The level and the pitch of a stretch of mono samples at 44.1 kHz, both over the parts that sound.
 [[nodiscard]] Sound analyse(std::span<const qint16> samples);
 
 /// Records what is played on the sound server of a `Desktop`. The event loop turns while it listens.

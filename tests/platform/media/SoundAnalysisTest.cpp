@@ -29,15 +29,16 @@ std::vector<qint16> played(const Stretch& stretch)
     return samples;
 }
 
-TEST(SoundAnalysis, APureToneHasItsPitchThoughTheSoundServerLeftASilenceInIt)
+TEST(SoundAnalysis, APureToneHasItsPitchAndLevelThoughTheSoundServerLeftASilenceInIt)
 {
     // As recorded on a busy machine: the player missed its turn for a few milliseconds after it went on.
     for (const Stretch& stretch :
          {Stretch{"whole", 3200, -1, 0}, Stretch{"a gap after 16 ms", 3200, 700, 640},
           Stretch{"a gap at the end", 3200, 3970, 440}, Stretch{"a gap at the start", 1000, 0, 900}}) {
         SCOPED_TRACE(stretch.name);
-        const std::vector<qint16> samples = played(stretch);
-        EXPECT_NEAR(test::analyse(samples).pitch, stretch.pitch, 2);
+        const test::Sound sound = test::analyse(played(stretch));
+        EXPECT_NEAR(sound.pitch, stretch.pitch, 2);
+        EXPECT_NEAR(sound.level, 0.5, 0.005);
     }
 }
 
