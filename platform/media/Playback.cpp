@@ -178,6 +178,9 @@ private:
         }
         if (!commands.paused && source_)
             source_->beginPlaying();
+        // Before the stream goes on: what was sent to it while paused is from before the seek, and would be heard.
+        if (pendingSeek_ && format_)
+            applySeek();
         if (commands.paused != paused_) {
             paused_ = commands.paused;
             if (format_ && paused_)
@@ -187,8 +190,6 @@ private:
             if (format_ && prepared_)
                 publishPosition();
         }
-        if (pendingSeek_ && format_)
-            applySeek();
         return true;
     }
 
