@@ -24,6 +24,15 @@ JobReceiver& mainThreadReceiver()
     return *receiver;
 }
 
+// Made on the main thread as the application starts, before any other thread can post to it. Made by the first
+// thread that posts, it would reach the main thread only through Qt's event queue, whose locks ThreadSanitizer does
+// not see.
+void makeMainThreadReceiver()
+{
+    mainThreadReceiver();
+}
+Q_COREAPP_STARTUP_FUNCTION(makeMainThreadReceiver)
+
 /// The C library keeps what is freed for the next allocation, and a burst of pictures and pages leaves several
 /// hundred kilobytes of it scattered in its heaps, which it seldom gives back by itself. Measured on the idle home
 /// page: 0.9 MB.
