@@ -1,15 +1,17 @@
 #include "platform/image/PngDecoder.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <QPoint>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <limits>
-#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace zv {
@@ -18,12 +20,16 @@ namespace {
 /// As for a JPEG, whose sides are at most 65500 px: far beyond any picture that is shown, and it keeps each of the
 /// library's rows under a megabyte.
 constexpr png_uint_32 kLongestSide = 1 << 16;
-/// The bytes given to the library at a time, at least. Between two pieces it looks at the bounds, and again after each
-/// piece's worth of rows: either costs a few milliseconds at most, whatever its chunks and however many rows it has.
+/// The compressed bytes inflated at a time. Between two pieces the bounds are looked at, and again after each piece's
+/// worth of rows: either costs a few milliseconds at most, whatever its blocks and however many rows it has.
 constexpr qsizetype kPiece = 64 << 10;
-/// Its two rows of at most 8 bytes a pixel, which it widens and unfilters in, and the inflater's state and window.
+/// The most that a stored block holds: what is inflated is given to the library in such blocks.
+constexpr qsizetype kMostStored = 0xffff;
+/// Its two rows of at most 8 bytes a pixel, which it widens and unfilters in; and two inflaters' state and window, the
+/// library's and ours, with the piece that ours gives it.
 constexpr qint64 kBytesPerPixelOfRows = 16;
 constexpr qint64 kInflaterBytes = 64 << 10;
+constexpr qint64 kWorkingBytesBesidesRows = 2 * kInflaterBytes + kMostStored + 64;
 /// The processor time that a decode may take besides that for its rows, which its setup and the smallest pictures take
 /// a fraction of.
 constexpr auto kBaseAllowance = std::chrono::milliseconds(10);
@@ -31,8 +37,11 @@ constexpr auto kBaseAllowance = std::chrono::milliseconds(10);
 struct Header {
     QSize size;
     bool hasAlpha = false;
-    /// The most compressed data that its rows are taken to need.
+    /// The most compressed data that its rows are taken to need, and the most blocks that it may come in.
     qint64 mostData = 0;
+    qint64 mostBlocks = 0;
+    /// Its rows as stored, each with its filter's byte.
+    qint64 rowBytes = 0;
     /// The most processor time that its decode is taken to need.
     std::chrono::nanoseconds allowance{};
 };
@@ -91,20 +100,62 @@ qint64 mostDataOf(Rows rows)
     return 2 * (rows.bytes + kStoredBlockFraming * rows.count + kStreamFraming) + kPiece;
 }
 
+/// The most blocks that the compressed data of `rows` may come in. zlib ends a block at each 1,023 symbols or more (at
+/// a quarter of its default memory or more; 16,383 at its default), each of which gives a byte or more, and a writer
+/// that flushes at every row adds two blocks there. A block costs the inflater up to a microsecond to begin, when it
+/// brings codes of its own, whether it gives anything or not: at this count they cost less than one inflate of the
+/// rows, where a picture made of blocks that give nothing cost twenty times that.
+qint64 mostBlocksOf(Rows rows)
+{
+    constexpr qint64 kBlocksOfAnyStream = 64;
+    constexpr qint64 kBlocksAtEachRow = 2;
+    constexpr qint64 kBytesOfABlock = 1024;
+    return kBlocksOfAnyStream + kBlocksAtEachRow * rows.count + rows.bytes / kBytesOfABlock;
+}
+
 /// The most processor time that the decode of `rows` for a picture of `size` is taken to need, for each byte of its
 /// rows as stored and as given: five times what the costliest real pictures take here, 7 ns a byte. Those are photos
 /// and noise coded at every depth, kind, filter and level, interlaced or not, up to 4000 x 2650 px; most real pictures
-/// take under 3 ns a byte, and builds with sanitizers under 20. Blocks that give nothing cost the inflater about 90 ns
-/// a byte of them, so a picture made of them is given up after this time, or at the deadline where that comes first.
+/// take under 3 ns a byte, and builds with sanitizers under 20. What the data may cost is bounded by its length and
+/// its blocks; this is for a machine much slower than ours, where it comes out of time rather than refused.
 std::chrono::nanoseconds allowanceOf(Rows rows, QSize size)
 {
     constexpr auto kPerByte = std::chrono::nanoseconds(35);
     return kBaseAllowance + kPerByte * (rows.bytes + qint64(size.width()) * size.height() * kBytesPerPixel);
 }
 
+/// The compressed data as we inflate it, counting its blocks, to give the library what it gives in stored blocks: the
+/// library's own inflater would count nothing, and go on inflating after the rows for as long as it is given data.
+struct Inflating {
+    enum class Phase : std::uint8_t {
+        Rows,
+        /// The rows are whole: the data is read on to the stream's end only as far as it gives nothing, which checks
+        /// the rows' checksum; what gives more the picture does not need, and it is not inflated.
+        AfterRows,
+        Done,
+    };
+
+    z_stream stream{};
+    bool begun = false;
+    Phase phase = Phase::Rows;
+    qint64 wanted = 0;
+    qint64 given = 0;
+    qint64 blocks = 0;
+    qint64 mostBlocks = 0;
+    /// The chunk given to the library, in which the stored block's data is inflated in place.
+    std::vector<unsigned char> piece;
+
+    Inflating() = default;
+    Inflating(const Inflating&) = delete;
+    Inflating& operator=(const Inflating&) = delete;
+    ~Inflating()
+    {
+        if (begun)
+            inflateEnd(&stream);
+    }
+};
+
 /// One reading of a PNG by the library's progressive reader: of its header alone, or with `rows` of its picture too.
-/// Once the rows are whole the library inflates on until it has one row more, which blocks that give nothing never
-/// fill: what follows the rows is given little time.
 struct Reading {
     DecodeBounds bounds;
     /// Four bytes a pixel for each row of a picture of `header.size`, or none to read the header alone.
@@ -119,6 +170,7 @@ struct Reading {
     qint64 rowBytesUnbounded = 0;
     bool ended = false;
     PictureFault fault = PictureFault::Refused;
+    Inflating inflating;
 };
 
 Reading& readingOf(png_structp png)
@@ -153,12 +205,15 @@ void onHeader(png_structp png, png_infop info)
     const QSize size(int(png_get_image_width(png, info)), int(png_get_image_height(png, info)));
     const bool interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
     const Rows rows = rowsOf(size, png_get_bit_depth(png, info) * png_get_channels(png, info), interlaced);
-    const Header header{size, (colours & PNG_COLOR_MASK_ALPHA) != 0 || hasTransparency, mostDataOf(rows),
+    const Header header{size,
+                        (colours & PNG_COLOR_MASK_ALPHA) != 0 || hasTransparency,
+                        mostDataOf(rows),
+                        mostBlocksOf(rows),
+                        rows.bytes,
                         allowanceOf(rows, size)};
     if (!reading.rows) {
         reading.header = header;
         reading.headerRead = true;
-        // Nothing of the data is inflated for the header alone.
         png_process_data_pause(png, 0);
         return;
     }
@@ -216,62 +271,191 @@ void onEnd(png_structp png, png_infop /*info*/)
     png_longjmp(png, 1);
 }
 
-/// Warnings are what the library holds harmless. Compressed data past whole rows is among them: it is given little
-/// time, and more than the rows could need is refused before it is given.
+/// Warnings are what the library holds harmless.
 void ignore(png_structp /*png*/, png_const_charp /*message*/) {}
 
-quint32 bigEndian32(const char* at)
+quint32 bigEndian32(const unsigned char* at)
 {
-    const auto* byte = reinterpret_cast<const uchar*>(at);
-    return quint32(byte[0]) << 24 | quint32(byte[1]) << 16 | quint32(byte[2]) << 8 | byte[3];
+    return quint32(at[0]) << 24 | quint32(at[1]) << 16 | quint32(at[2]) << 8 | at[3];
+}
+
+void putBigEndian32(unsigned char* at, quint32 value)
+{
+    at[0] = uchar(value >> 24);
+    at[1] = uchar(value >> 16);
+    at[2] = uchar(value >> 8);
+    at[3] = uchar(value);
 }
 
 constexpr qsizetype kSignature = 8;
+/// A chunk's length and type before its data, and its check after it.
+constexpr qsizetype kChunkHead = 8;
+constexpr qsizetype kChunkFraming = kChunkHead + 4;
+/// The header of a compressed stream of the smallest window, which stored blocks need none of; and a stored block's
+/// before its data.
+constexpr unsigned char kStreamHeader[] = {0x08, 0x1d};
+constexpr qsizetype kStoredHead = 5;
+/// The last block, stored and empty, and the stream's checksum after it.
+constexpr unsigned char kLastBlock[] = {0x01, 0x00, 0x00, 0xff, 0xff};
+constexpr qsizetype kStreamEnd = sizeof kLastBlock + 4;
+/// Where the data of a stored block begins in a piece: after the chunk's head, the stream's header for the first
+/// piece, and the block's head.
+constexpr qsizetype kPieceData = kChunkHead + sizeof kStreamHeader + kStoredHead;
 
-/// The chunks of a PNG, walked ahead of the library as it is given them.
-struct Chunks {
-    const QByteArray& bytes;
-    /// The compressed data past which the bytes are refused.
-    qint64 mostData = std::numeric_limits<qint64>::max();
-    /// Where the next chunk begins, from the start.
-    qsizetype next = kSignature;
-    /// The compressed data of the chunks walked.
-    qint64 data = 0;
+void give(png_structp png, png_infop info, const unsigned char* bytes, qsizetype length)
+{
+    png_process_data(png, info, const_cast<png_bytep>(bytes), size_t(length));
+}
 
-    /// Where the piece that begins at `at` ends: `kPiece` on, or past that at the end of the chunk there unless it is
-    /// picture data, which the library inflates as it comes. Any other chunk that comes in pieces it gathers whole
-    /// before it skips it, in copies of up to twice its length; given whole, it skips it in place. None when a chunk
-    /// would end past the bytes, which are then cut short, or there is more compressed data than its rows need.
-    std::optional<qsizetype> pieceEnd(qsizetype at)
-    {
-        constexpr qsizetype kFraming = 12;
-        const qsizetype wanted = std::min(at + kPiece, bytes.size());
-        while (next < wanted) {
-            if (next + kFraming > bytes.size())
-                return std::nullopt;
-            const char* type = bytes.constData() + next + 4;
-            const qint64 length = bigEndian32(bytes.constData() + next);
-            const qint64 end = next + kFraming + length;
-            if (std::memcmp(type, "IDAT", 4) == 0) {
-                data += length;
-                if (data > mostData)
-                    return std::nullopt;
-                next = qsizetype(std::min<qint64>(end, bytes.size()));
-                continue;
-            }
-            if (end > bytes.size())
-                return std::nullopt;
-            next = qsizetype(end);
-            // Nothing after the end is read.
-            if (next > wanted || std::memcmp(type, "IEND", 4) == 0)
-                return next;
-        }
-        return wanted;
+/// Gives the library the piece's `length` bytes of inflated data, the first after the stream's header, and the
+/// stream's end after the last. The chunk's check is not looked at: ours is of the chunks as stored.
+void givePiece(png_structp png, png_infop info, Inflating& inflating, qsizetype length, bool first, bool last)
+{
+    unsigned char* data = inflating.piece.data() + kPieceData;
+    unsigned char* block = data - kStoredHead;
+    block[0] = 0;
+    block[1] = uchar(length & 0xff);
+    block[2] = uchar(length >> 8);
+    block[3] = uchar(~length & 0xff);
+    block[4] = uchar(~length >> 8 & 0xff);
+    unsigned char* begin = block;
+    if (first) {
+        begin -= sizeof kStreamHeader;
+        std::memcpy(begin, kStreamHeader, sizeof kStreamHeader);
     }
-};
+    unsigned char* end = data + length;
+    if (last) {
+        std::memcpy(end, kLastBlock, sizeof kLastBlock);
+        putBigEndian32(end + sizeof kLastBlock, quint32(inflating.stream.adler));
+        end += kStreamEnd;
+    }
+    begin -= kChunkHead;
+    putBigEndian32(begin, quint32(end - begin - kChunkHead));
+    std::memcpy(begin + 4, "IDAT", 4);
+    std::memset(end, 0, 4);
+    give(png, info, begin, end + 4 - begin);
+}
 
-/// Reads `bytes` as `reading` asks, a piece at a time, until its header is read, or with rows, the end of the PNG.
-/// Nothing here may need a destructor, since a failure jumps over them.
+/// Inflates the compressed data of one chunk, `length` bytes at `data`, into the rows that `reading` wants.
+void inflate(png_structp png, png_infop info, Reading& reading, const unsigned char* data, qint64 length)
+{
+    using Phase = Inflating::Phase;
+    Inflating& inflating = reading.inflating;
+    z_stream& stream = inflating.stream;
+    bool first = false;
+    if (!inflating.begun) {
+        if (inflateInit(&stream) != Z_OK)
+            png_error(png, "no inflater");
+        inflating.begun = true;
+        inflating.wanted = reading.header.rowBytes;
+        inflating.mostBlocks = reading.header.mostBlocks;
+        inflating.piece.resize(size_t(kPieceData + kMostStored + kStreamEnd + 4));
+        first = true;
+    }
+    for (qint64 at = 0; at < length && inflating.phase != Phase::Done;) {
+        giveUpIfExceeded(png, reading);
+        stream.next_in = const_cast<Bytef*>(data + at);
+        stream.avail_in = uInt(std::min<qint64>(kPiece, length - at));
+        const uInt slice = stream.avail_in;
+        while (stream.avail_in > 0 && inflating.phase != Phase::Done) {
+            const bool rows = inflating.phase == Phase::Rows;
+            const auto room = uInt(rows ? std::min<qint64>(kMostStored, inflating.wanted - inflating.given) : 0);
+            stream.next_out = inflating.piece.data() + kPieceData;
+            stream.avail_out = room;
+            int result = Z_OK;
+            // A call returns at the end of each block, and then at most a block further: each is counted.
+            do {
+                result = ::inflate(&stream, Z_BLOCK);
+                if ((stream.data_type & 128) != 0 && ++inflating.blocks > inflating.mostBlocks)
+                    png_error(png, "too many blocks");
+            } while (result == Z_OK && stream.avail_in > 0 && (stream.avail_out > 0 || !rows));
+            const qsizetype given = qsizetype(room - stream.avail_out);
+            inflating.given += given;
+            const bool whole = rows && inflating.given == inflating.wanted;
+            if (given > 0 || first)
+                givePiece(png, info, inflating, given, std::exchange(first, false), whole);
+            if (whole)
+                inflating.phase = Phase::AfterRows;
+            if (result == Z_STREAM_END) {
+                if (inflating.phase == Phase::Rows)
+                    png_error(png, "cut short");
+                inflating.phase = Phase::Done;
+            } else if (result == Z_BUF_ERROR && stream.avail_in > 0 && !rows) {
+                // More to give after whole rows: nothing of it is inflated.
+                inflating.phase = Phase::Done;
+            } else if (result != Z_OK && result != Z_BUF_ERROR) {
+                png_error(png, "damaged");
+            }
+        }
+        at += slice - stream.avail_in;
+    }
+}
+
+/// Whether the check of the chunk at `at`, of `length` bytes of data, is right.
+bool checks(const unsigned char* at, qint64 length)
+{
+    const uLong check = crc32_z(crc32_z(0, nullptr, 0), at + 4, size_t(length + 4));
+    return check == bigEndian32(at + kChunkHead + length);
+}
+
+/// Reads `bytes` as `reading` asks, chunk by chunk, until its header is read, or with rows, the end of the PNG. The
+/// library is given the header, the palette, its transparency and the end as they are, and the rows as we inflate
+/// them; every other chunk is skipped unread, so no text or profile is inflated or kept. Nothing after the end is read.
+/// A failure jumps out of here.
+bool readChunks(png_structp png, png_infop info, const QByteArray& bytes, Reading& reading)
+{
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype size = bytes.size();
+    if (size < kSignature)
+        return false;
+    give(png, info, data, kSignature);
+    const qint64 mostData = reading.rows ? reading.header.mostData : std::numeric_limits<qint64>::max();
+    qint64 compressed = 0;
+    for (qsizetype at = kSignature; !reading.ended && !(reading.headerRead && !reading.rows);) {
+        if (at + kChunkFraming > size)
+            return false;
+        const qint64 length = bigEndian32(data + at);
+        if (length > std::numeric_limits<qint32>::max() || length > size - at - kChunkFraming)
+            return false;
+        const unsigned char* type = data + at + 4;
+        const auto is = [type](const char* name) { return std::memcmp(type, name, 4) == 0; };
+        if (at == kSignature && !is("IHDR"))
+            return false;
+        if (is("IDAT")) {
+            compressed += length;
+            if (compressed > mostData)
+                return false;
+            if (!reading.rows) {
+                // The header is whole once the data begins; none of it is read.
+                Inflating& inflating = reading.inflating;
+                inflating.piece.resize(size_t(kPieceData + 4));
+                givePiece(png, info, inflating, 0, true, false);
+            } else if (reading.inflating.phase != Inflating::Phase::Done) {
+                // The rows are checked by the stream's own checksum at its end, which the inflater reads on to: the
+                // chunk's check would be another pass over every byte, which the rows' check makes redundant.
+                inflate(png, info, reading, data + at + kChunkHead, length);
+            }
+        } else if (is("IHDR") || is("PLTE") || is("tRNS") || is("IEND")) {
+            // A transparency whose check is wrong is dropped, as the library would drop it.
+            if (!checks(data + at, length)) {
+                if (!is("tRNS"))
+                    return false;
+            } else {
+                if (is("IEND") && reading.rows && reading.inflating.phase == Inflating::Phase::Rows)
+                    return false;
+                give(png, info, data + at, kChunkFraming + length);
+            }
+        } else if ((type[0] & 0x20) == 0) {
+            // A chunk that a reader must understand to show the picture.
+            return false;
+        }
+        at += qsizetype(kChunkFraming + length);
+    }
+    return reading.rows ? reading.ended && reading.rowsRead == reading.rowsWanted : reading.headerRead;
+}
+
+/// Reads `bytes` as `reading` asks, until its header is read, or with rows, the end of the PNG. Nothing here may need
+/// a destructor, since a failure jumps over them.
 bool read(const QByteArray& bytes, Reading& reading)
 {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, &giveUp, &ignore);
@@ -283,29 +467,11 @@ bool read(const QByteArray& bytes, Reading& reading)
         return false;
     }
     png_set_user_limits(png, kLongestSide, kLongestSide);
-    // Everything but the header, the palette, its transparency, the data and the end is skipped unread: no text or
-    // profile is inflated or kept.
-    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    // The chunks' checks and the stream's are ours, of the bytes as they came.
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_set_progressive_read_fn(png, &reading, &onHeader, reading.rows ? &onRow : nullptr, &onEnd);
-    // The library only reads what it is given.
-    auto* data = reinterpret_cast<png_bytep>(const_cast<char*>(bytes.constData()));
-    Chunks chunks{bytes};
-    if (reading.rows)
-        chunks.mostData = reading.header.mostData;
-    bool refused = false;
-    for (qsizetype at = 0; at < bytes.size() && !reading.ended && !(reading.headerRead && !reading.rows);) {
-        giveUpIfExceeded(png, reading);
-        const std::optional<qsizetype> end = chunks.pieceEnd(at);
-        if (!end) {
-            refused = true;
-            break;
-        }
-        png_process_data(png, info, data + at, size_t(*end - at));
-        at = *end;
-    }
-    // A picture whose end was not reached is cut short.
-    const bool whole =
-        !refused && (reading.rows ? reading.ended && reading.rowsRead == reading.rowsWanted : reading.headerRead);
+    const bool whole = readChunks(png, info, bytes, reading);
     png_destroy_read_struct(&png, &info, nullptr);
     return whole;
 }
@@ -319,13 +485,15 @@ PngDecoder::PngDecoder(const QByteArray& bytes) : bytes_(bytes)
         size_ = reading.header.size;
         hasAlpha_ = reading.header.hasAlpha;
         mostData_ = reading.header.mostData;
+        mostBlocks_ = reading.header.mostBlocks;
+        rowBytes_ = reading.header.rowBytes;
         allowance_ = reading.header.allowance;
     }
 }
 
 qint64 PngDecoder::workingBytes() const
 {
-    return kBytesPerPixelOfRows * size_.width() + kInflaterBytes;
+    return kBytesPerPixelOfRows * size_.width() + kWorkingBytesBesidesRows;
 }
 
 DecodedPicture PngDecoder::decode(const DecodeBounds& bounds) const
@@ -339,7 +507,8 @@ DecodedPicture PngDecoder::decode(const DecodeBounds& bounds) const
     for (int row = 0; row < image.height(); ++row)
         rows[size_t(row)] = image.scanLine(row);
     // Out of time, rather than refused, when past its allowance: a slower machine may need more.
-    Reading reading{bounds.narrowed(allowance_), rows.data(), {size_, hasAlpha_, mostData_, allowance_}};
+    Reading reading{
+        bounds.narrowed(allowance_), rows.data(), {size_, hasAlpha_, mostData_, mostBlocks_, rowBytes_, allowance_}};
     if (!read(bytes_, reading))
         return {QImage(), reading.fault};
     return DecodedPicture::of(std::move(image));

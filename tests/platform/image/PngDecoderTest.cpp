@@ -229,31 +229,84 @@ TEST(PngDecoder, DataFarPastWhatItsRowsNeedIsRefusedUninflatedAndALittleIsShown)
     }
 }
 
-TEST(PngDecoder, CompressedDataThatCostsFarMoreThanItsRowsRunsOutOfTime)
+TEST(PngDecoder, CompressedDataInFarMoreBlocksThanEncodersWriteIsRefused)
 {
-    // Within what its rows may need, and within the deadline of a decode, blocks that give nothing take several times
-    // what a real picture of this size takes: about 0.4 s of processor time, where one of its rows 0.1 s at most.
+    // Within what its rows may need, and within the time that a decode of its rows may take, blocks that give nothing
+    // would cost several times what a real picture of this size takes: about 0.3 s of processor time, where one of its
+    // rows takes 0.01 s.
     const QSize size(512, 512);
     constexpr int kDepth = 16;
     constexpr qint64 kRows = 512 * (1 + 512 * 4 * 2);
-    constexpr qsizetype kBlocksOfNothing = 360'000;
+    constexpr qsizetype kBlocksOfNothing = 320'000;
     const auto picture = [&](const QByteArray& stream) { return png(size, kRgba, false, stream, 1 << 20, kDepth); };
+    const auto spread = [](qint64 length, int parts, qsizetype nothingBetween) {
+        Bits bits;
+        for (int part = 0; part < parts; ++part) {
+            bits.zeros(length / parts + (part + 1 == parts ? length % parts : 0));
+            bits.nothing(nothingBetween);
+        }
+        return bits.ended(length);
+    };
     const struct {
         const char* name;
         QByteArray bytes;
         zv::PictureFault fault;
     } cases[] = {
-        {"blocks of nothing before the rows", picture(zeros(kRows, kBlocksOfNothing)), zv::PictureFault::OutOfTime},
-        {"blocks of nothing after the rows", picture(zeros(kRows, 0, kBlocksOfNothing / 4)),
-         zv::PictureFault::OutOfTime},
+        {"blocks of nothing before the rows", picture(zeros(kRows, kBlocksOfNothing)), zv::PictureFault::Refused},
+        {"blocks of nothing after the rows", picture(zeros(kRows, 0, kBlocksOfNothing)), zv::PictureFault::Refused},
+        {"blocks of nothing between the rows", picture(spread(kRows, 64, kBlocksOfNothing / 64)),
+         zv::PictureFault::Refused},
         {"a few of them around the rows", picture(zeros(kRows, 1000, 1000)), zv::PictureFault::None},
+        {"a few of them between the rows", picture(spread(kRows, 64, 16)), zv::PictureFault::None},
     };
     for (const auto& [name, bytes, fault] : cases) {
         SCOPED_TRACE(name);
         const std::chrono::nanoseconds start = zv::threadProcessorTime();
         EXPECT_EQ(zv::decodePicture(bytes).fault, fault);
-        // The time of its rows, with a wide margin, and at most a little more after them.
-        EXPECT_LT(zv::threadProcessorTime() - start, std::chrono::milliseconds(250));
+        // A few thousand blocks at most are inflated before it is refused.
+        EXPECT_LT(zv::threadProcessorTime() - start, std::chrono::milliseconds(50));
+    }
+}
+
+TEST(PngDecoder, OnlyThePicturesOwnChunksAreReadAndEachIsChecked)
+{
+    const QByteArray whole = png({3, 2}, kRgb, false, zeros(2 * (1 + 3 * 3)));
+    constexpr qsizetype kAfterHeader = 8 + 25;
+    const auto withChunk = [&](const QByteArray& added) {
+        return whole.first(kAfterHeader) + added + whole.sliced(kAfterHeader);
+    };
+    const auto checkBroken = [](QByteArray bytes, qsizetype at) {
+        bytes[at] = char(bytes[at] ^ 1);
+        return bytes;
+    };
+    // Black is the transparent colour.
+    const QByteArray transparency = chunk("tRNS", QByteArray(6, 0));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        zv::PictureFault fault;
+        bool transparent;
+    } cases[] = {
+        {"whole", whole, zv::PictureFault::None},
+        {"with a text", withChunk(chunk("tEXt", QByteArray("Comment\0a", 9))), zv::PictureFault::None},
+        {"with a chunk that a reader must understand", withChunk(chunk("ZVPX", "a")), zv::PictureFault::Refused},
+        {"its rows' checksum wrong", checkBroken(whole, whole.size() - 12 - 4 - 1), zv::PictureFault::Refused},
+        // The rows' checksum holds them whole.
+        {"its data chunk's check wrong", checkBroken(whole, whole.size() - 12 - 1), zv::PictureFault::None},
+        {"its header's check wrong", checkBroken(whole, kAfterHeader - 1), zv::PictureFault::Refused},
+        {"with a transparency", withChunk(transparency), zv::PictureFault::None, true},
+        {"with a transparency whose check is wrong", withChunk(checkBroken(transparency, transparency.size() - 1)),
+         zv::PictureFault::None},
+        {"with anything after its end", whole + chunk("ZVPX", "a") + "noise", zv::PictureFault::None},
+    };
+    for (const auto& [name, bytes, fault, transparent] : cases) {
+        SCOPED_TRACE(name);
+        const zv::DecodedPicture decoded = zv::decodePicture(bytes);
+        EXPECT_EQ(decoded.fault, fault);
+        if (fault == zv::PictureFault::None) {
+            EXPECT_EQ(decoded.image.size(), QSize(3, 2));
+            EXPECT_EQ(decoded.image.pixel(2, 1), transparent ? qRgba(0, 0, 0, 0) : qRgb(0, 0, 0));
+        }
     }
 }
 
