@@ -108,8 +108,23 @@ qint64 workOfScans(const jpeg_decompress_struct& info, const QByteArray& bytes)
 /// real encoders take 222 for a grey picture (6 scans), 188 for a colour one with halved colours and 153 for one with
 /// colours at full size (10 scans each), whether their tables are optimised or not. A picture of many more scans, each
 /// a pass over all of its blocks, is valid but built to hold a core; at this bound a grey one still costs less than a
-/// real photograph of its size.
+/// real photograph of its size, and over many blocks kMostWork bounds it further.
 constexpr qint64 kMostWorkPerBlock = 384;
+
+/// The work, in the same eighths, of holding one block's coefficients until the last scan and putting out its pixels
+/// then, which a picture in one scan does not do. Measured at an eighth of the size, it is about 105 ns a block, most
+/// of it the kernel's giving and clearing of the memory, where a scan that begins AC coefficients takes 7.4 ns.
+constexpr qint64 kHoldingWorkPerBlock = 14 * 8;
+
+/// The most work that one picture may take in all, holding included, which bounds a picture of many blocks as the
+/// bound per block cannot: a grey one of 7800x7800 px in scans of 381 a block, within the memory that one decode may
+/// hold, cost 0.38 s of processor time at an eighth. This is the work of the largest real photograph that must show,
+/// 6000x4000 px with halved colours (562,500 blocks at 188 and 112), with 2 % to spare. Measured at an eighth of the
+/// size, a flat picture built to take that much in any other way, grey or colour, in any kind of scan and either
+/// coding, costs at most 0.19 s, where real photographs of 12 and 24 megapixels cost 0.16 s to 0.28 s. A bound that
+/// grew with the bytes given would be no tighter for the worst, since bytes that cost nothing to skip can be added to
+/// any picture, and it would refuse a real picture of few bytes.
+constexpr qint64 kMostWork = 172'000'000;
 
 qint64 blocksOf(const jpeg_decompress_struct& info)
 {
@@ -302,7 +317,9 @@ bool read(Reader& reader, const QByteArray& bytes, Header& header, const Target*
     if (target) {
         // The library would spill what does not fit into a temporary file, which it is built without: it fails.
         info.mem->max_memory_to_use = static_cast<long>(header.coefficientBytes + kLibraryRoom);
-        reader.mostWork = blocksOf(info) * kMostWorkPerBlock;
+        const qint64 blocks = blocksOf(info);
+        const qint64 holding = header.coefficientBytes > 0 ? blocks * kHoldingWorkPerBlock : 0;
+        reader.mostWork = std::min(blocks * kMostWorkPerBlock, kMostWork - holding);
         // Before the coefficients are allocated: a picture built to take more is refused having cost nothing.
         if (workOfScans(info, bytes) > reader.mostWork)
             Reader::giveUp(reinterpret_cast<j_common_ptr>(&info));

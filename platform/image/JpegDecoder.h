@@ -10,7 +10,7 @@ namespace zv {
 /// The JPEG library's decoder over the bytes of one JPEG, which it does not copy. Unlike the usual reader, which fills
 /// what is missing with grey and calls that a success, it refuses a picture whose data is cut short or corrupt, and
 /// takes one whose header only is unusual. It also refuses one whose scans take more work over its blocks than a real
-/// picture's, or that takes more time than `bounds` allow.
+/// picture's, or more in all than the largest real photograph's, or that takes more time than `bounds` allow.
 class JpegDecoder {
 public:
     explicit JpegDecoder(const QByteArray& bytes);

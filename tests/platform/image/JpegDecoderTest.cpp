@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <span>
 
 #include <sys/resource.h>
 
@@ -118,6 +119,26 @@ QByteArray flatJpeg(QSize size, const std::vector<std::pair<int, int>>& sampling
 const std::vector<std::pair<int, int>> kGrey{{1, 1}};
 const std::vector<std::pair<int, int>> kHalvedColour{{2, 2}, {1, 1}, {1, 1}};
 
+/// The scans that the library's encoder writes for a progressive picture of `components` colours.
+std::vector<Scan> encodersScans(int components)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    info.input_components = components;
+    info.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_simple_progression(&info);
+    std::vector<Scan> scans;
+    for (const jpeg_scan_info& scan : std::span(info.scan_info, size_t(info.num_scans))) {
+        const std::span components(scan.component_index, size_t(scan.comps_in_scan));
+        scans.push_back({{components.begin(), components.end()}, scan.Ss, scan.Se, scan.Ah, scan.Al});
+    }
+    jpeg_destroy_compress(&info);
+    return scans;
+}
+
 /// The DC of every component, then each band of `band` coefficients of component 0 over and over, `times` times.
 std::vector<Scan> repeatedBands(int components, int band, int times)
 {
@@ -213,10 +234,22 @@ TEST(JpegDecoder, AProgressivePhotographOfTwelveMegapixelsShows)
     const QSize size(4000, 3000);
     const QByteArray photo = test::libraryJpeg(size, 3, JCS_RGB, photograph(size), [](jpeg_compress_struct& info) {
         jpeg_set_quality(&info, 90, TRUE);
+        // With its colours at full size, the most work that a picture of its size takes.
+        for (int i = 0; i < info.num_components; ++i)
+            info.comp_info[i].h_samp_factor = info.comp_info[i].v_samp_factor = 1;
         jpeg_simple_progression(&info);
     });
     const zv::DecodedPicture decoded = zv::JpegDecoder(photo).decode(4);
     EXPECT_EQ(decoded.image.size(), size / 4);
+}
+
+TEST(JpegDecoder, TheLargestPhotographThatShowsTakesNoMoreWorkThanOnePictureMay)
+{
+    // The work of a picture's scans is known from their headers: a flat one in the encoder's scans takes that of the
+    // photograph of 24 megapixels and holds its 69 MiB of coefficients, without the time of encoding it.
+    const QSize size(6000, 4000);
+    const zv::DecodedPicture decoded = zv::JpegDecoder(flatJpeg(size, kHalvedColour, encodersScans(3))).decode(8);
+    EXPECT_EQ(decoded.image.size(), size / 8);
 }
 
 TEST(JpegDecoder, APictureOfFarMoreWorkThanEncodersTakeIsRefused)
@@ -238,6 +271,25 @@ TEST(JpegDecoder, APictureOfFarMoreWorkThanEncodersTakeIsRefused)
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.name);
         const zv::DecodedPicture decoded = zv::JpegDecoder(picture.bytes).decode(8);
+        EXPECT_TRUE(decoded.image.isNull());
+        EXPECT_EQ(decoded.fault, zv::PictureFault::Refused);
+    }
+}
+
+TEST(JpegDecoder, APictureOfMoreWorkInAllThanTheLargestPhotographIsRefused)
+{
+    // Each is valid, within the work for each block, and within the memory that one decode may hold.
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } pictures[] = {
+        {"the most scans over many blocks", flatJpeg({4800, 4800}, kGrey, repeatedBands(1, 1, 47))},
+        {"every bit of DC alone over the most blocks held", flatJpeg({7800, 7800}, kGrey, everyBitAlone(false))},
+    };
+    for (const auto& picture : pictures) {
+        SCOPED_TRACE(picture.name);
+        const zv::DecodedPicture decoded =
+            zv::JpegDecoder(picture.bytes).decode(8, zv::DecodeBounds::fromNow(std::chrono::seconds(30)));
         EXPECT_TRUE(decoded.image.isNull());
         EXPECT_EQ(decoded.fault, zv::PictureFault::Refused);
     }
