@@ -17,14 +17,17 @@
 namespace zv {
 namespace {
 
-/// The work of reading one scan of `blocks` blocks, in eighths of a visit to each. A scan that begins coefficients
-/// visits each block once, and one of empty blocks costs no more than that: a run of 32,767 of them takes two bytes. A
-/// scan that adds a bit to AC coefficients also reads and writes each coefficient of its band that is set, which the
-/// library does whether any is: measured, a band of 63 costs eight visits, one of 5 costs three and a half.
-qint64 scanWork(qint64 blocks, int first, int last, int high)
+/// The work of reading one scan of `blocks` blocks, in eighths of a visit to each. A scan that begins AC coefficients
+/// visits each block once, and one of empty blocks costs no more than that: a run of 32,767 of them takes two bytes.
+/// Measured, a scan of DC coefficients costs a visit and a half, as does one that begins AC coefficients in
+/// `arithmetic` coding, which has no such runs. A scan that adds a bit to AC coefficients also reads and writes each
+/// coefficient of its band that is set, which the library does whether any is: measured, a band of 63 costs eight
+/// visits, one of 5 costs three and a half.
+qint64 scanWork(qint64 blocks, int first, int last, int high, bool arithmetic)
 {
-    const bool refinesAc = first > 0 && high > 0;
-    return blocks * (refinesAc ? 32 + last - first + 1 : 8);
+    if (first > 0 && high > 0)
+        return blocks * (32 + last - first + 1);
+    return blocks * (first == 0 || arithmetic ? 12 : 8);
 }
 
 using ScanComponents = std::span<const int>;
@@ -93,7 +96,7 @@ qint64 workOfScans(const jpeg_decompress_struct& info, const QByteArray& bytes)
                     break;
                 const unsigned char* band = header + 1 + 2 * count;
                 work += scanWork(blocksOfScan(info, ScanComponents(components.data(), size_t(count))), band[0], band[1],
-                                 band[2] >> 4);
+                                 band[2] >> 4, info.arith_code);
                 inScan = true;
             } else {
                 inScan = false;
@@ -105,10 +108,11 @@ qint64 workOfScans(const jpeg_decompress_struct& info, const QByteArray& bytes)
 }
 
 /// The most work that the scans of one picture may take, in eighths of a visit to each of its blocks. The scripts of
-/// real encoders take 222 for a grey picture (6 scans), 188 for a colour one with halved colours and 153 for one with
-/// colours at full size (10 scans each), whether their tables are optimised or not. A picture of many more scans, each
-/// a pass over all of its blocks, is valid but built to hold a core; at this bound a grey one still costs less than a
-/// real photograph of its size, and over many blocks kMostWork bounds it further.
+/// real encoders take 230 for a grey picture (6 scans), 196 for a colour one with halved colours and 161 for one with
+/// colours at full size (10 scans each), whether their tables are optimised or not, and up to 8 more in arithmetic
+/// coding. A picture of many more scans, each a pass over all of its blocks, is valid but built to hold a core; at this
+/// bound a grey one still costs less than a real photograph of its size, and over many blocks kMostWork bounds it
+/// further.
 constexpr qint64 kMostWorkPerBlock = 384;
 
 /// The work, in the same eighths, of holding one block's coefficients until the last scan and putting out its pixels
@@ -119,12 +123,12 @@ constexpr qint64 kHoldingWorkPerBlock = 14 * 8;
 /// The most work that one picture may take in all, holding included, which bounds a picture of many blocks as the
 /// bound per block cannot: a grey one of 7800x7800 px in scans of 381 a block, within the memory that one decode may
 /// hold, cost 0.38 s of processor time at an eighth. This is the work of the largest real photograph that must show,
-/// 6000x4000 px with halved colours (562,500 blocks at 188 and 112), with 2 % to spare. Measured at an eighth of the
-/// size, a flat picture built to take that much in any other way, grey or colour, in any kind of scan and either
-/// coding, costs at most 0.19 s, where real photographs of 12 and 24 megapixels cost 0.16 s to 0.28 s. A bound that
-/// grew with the bytes given would be no tighter for the worst, since bytes that cost nothing to skip can be added to
-/// any picture, and it would refuse a real picture of few bytes.
-constexpr qint64 kMostWork = 172'000'000;
+/// 6000x4000 px with halved colours (562,500 blocks at 196 and 112), with 4 % to spare, 2 % in arithmetic coding.
+/// Measured at an eighth of the size, a flat picture built to take that much in any other way, grey or colour, in any
+/// kind of scan and either coding, costs at most 0.18 s, where real photographs of 12 and 24 megapixels cost 0.18 s to
+/// 0.29 s. A bound that grew with the bytes given would be no tighter for the worst, since bytes that cost nothing to
+/// skip can be added to any picture, and it would refuse a real picture of few bytes.
+constexpr qint64 kMostWork = 180'000'000;
 
 qint64 blocksOf(const jpeg_decompress_struct& info)
 {
@@ -210,7 +214,7 @@ struct Reader {
             for (int i = 0; i < info.comps_in_scan; ++i)
                 components[size_t(i)] = int(info.cur_comp_info[i] - info.comp_info);
             reader.work += scanWork(blocksOfScan(info, ScanComponents(components.data(), size_t(info.comps_in_scan))),
-                                    info.Ss, info.Se, info.Ah);
+                                    info.Ss, info.Se, info.Ah, info.arith_code);
             if (reader.work > reader.mostWork)
                 giveUp(common);
         }

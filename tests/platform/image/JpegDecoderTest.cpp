@@ -283,8 +283,8 @@ TEST(JpegDecoder, APictureOfMoreWorkInAllThanTheLargestPhotographIsRefused)
         const char* name;
         QByteArray bytes;
     } pictures[] = {
-        {"the most scans over many blocks", flatJpeg({4800, 4800}, kGrey, repeatedBands(1, 1, 47))},
-        {"every bit of DC alone over the most blocks held", flatJpeg({7800, 7800}, kGrey, everyBitAlone(false))},
+        {"the most scans over many blocks", flatJpeg({5000, 5000}, kGrey, repeatedBands(1, 1, 46))},
+        {"every bit of DC alone over many blocks", flatJpeg({7000, 7000}, kGrey, everyBitAlone(false))},
     };
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.name);
