@@ -12,6 +12,7 @@
 #include <set>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace zv {
 namespace {
@@ -53,12 +54,6 @@ QString ownFolderIn(QStandardPaths::StandardLocation location)
 FileIdentity identityFrom(const struct stat& status)
 {
     return {status.st_dev, status.st_ino, status.st_size, status.st_mtim};
-}
-
-bool isSameFile(const QString& path, const FileIdentity& identity)
-{
-    struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && identityFrom(status) == identity;
 }
 
 bool isUnsafeInName(QChar character)
@@ -137,6 +132,19 @@ std::optional<IdentifiedFile> readIdentifiedFile(const QString& path)
     return IdentifiedFile{std::move(content), identityFrom(status)};
 }
 
+std::optional<FileIdentity> identityOfFile(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return identityFrom(status);
+}
+
+bool isSameFile(const QString& path, const FileIdentity& identity)
+{
+    return identityOfFile(path) == identity;
+}
+
 void removeFileIfSame(const QString& path, const FileIdentity& identity)
 {
     if (isSameFile(path, identity))
@@ -147,6 +155,14 @@ void renameFileIfSame(const QString& path, const QString& newPath, const FileIde
 {
     if (isSameFile(path, identity))
         std::ignore = ::rename(QFile::encodeName(path).constData(), QFile::encodeName(newPath).constData());
+}
+
+void linkFileIfSame(const QString& path, const QString& newPath, const FileIdentity& identity)
+{
+    if (!isSameFile(path, identity))
+        return;
+    QFile::remove(newPath);
+    std::ignore = ::link(QFile::encodeName(path).constData(), QFile::encodeName(newPath).constData());
 }
 
 bool writeFileAtomically(const QString& path, const QByteArray& content, OnFailure onFailure)

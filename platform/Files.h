@@ -42,11 +42,21 @@ struct IdentifiedFile {
 /// The content of the file at `path`, or nothing when it cannot be read whole.
 std::optional<IdentifiedFile> readIdentifiedFile(const QString& path);
 
+/// The identity of the file at `path`, or nothing when there is none.
+[[nodiscard]] std::optional<FileIdentity> identityOfFile(const QString& path);
+
+/// Whether the file at `path` is the one identified.
+[[nodiscard]] bool isSameFile(const QString& path, const FileIdentity& identity);
+
 /// Removes the file at `path` only if it is still the one identified, and not one that has taken its path since.
 void removeFileIfSame(const QString& path, const FileIdentity& identity);
 
 /// Moves it to `newPath`, replacing any file there, on the same terms.
 void renameFileIfSame(const QString& path, const QString& newPath, const FileIdentity& identity);
+
+/// Gives it `newPath` as a second name, replacing any file there, on the same terms. Some file systems have no such
+/// names, and there it is left as it is.
+void linkFileIfSame(const QString& path, const QString& newPath, const FileIdentity& identity);
 
 enum class OnFailure { Log, Quiet };
 

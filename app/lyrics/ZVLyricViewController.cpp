@@ -109,8 +109,6 @@ void ZVLyricViewController::updateAlbumImage()
     };
     zv::decodeInBackground(
         view_,
-        [path = ZVMusicPlayer::sharedZVMusicPlayer().playSongPic()] {
-            return zv::wholePictureFile(path, kCoverPixels);
-        },
+        [path = ZVMusicPlayer::sharedZVMusicPlayer().playSongPic()] { return zv::storedPicture(path, kCoverPixels); },
         coverLoad_.only(show));
 }

@@ -47,9 +47,9 @@ void ImageLoader::loadFile(const QString& path, QSize pixelSize, Callback<QImage
     decodeInBackground([=] { done(wholePictureFile(path, pixelSize, fit)); });
 }
 
-void ImageLoader::loadStoredFile(const QString& path, QSize pixelSize, Callback<QImage> done)
+void ImageLoader::loadStoredFile(const QString& path, QSize pixelSize, Callback<QImage> done, Fit fit)
 {
-    decodeInBackground([=] { done(storedPicture(path, pixelSize)); });
+    decodeInBackground([=] { done(storedPicture(path, pixelSize, fit)); });
 }
 
 void ImageLoader::setDiskLimit(qint64 bytes)

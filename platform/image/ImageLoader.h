@@ -44,8 +44,9 @@ public:
 
     /// A local file, which may change and so is not cached.
     static void loadFile(const QString& path, QSize pixelSize, Callback<QImage> done, Fit fit = Fit::Covering);
-    /// A file that was stored from the service, which is deleted when it is not a whole picture (`storedPicture`).
-    static void loadStoredFile(const QString& path, QSize pixelSize, Callback<QImage> done);
+    /// A file that was stored from the service, which is deleted when it is not a whole picture, and not decoded again
+    /// in this session once its decode has run out of time (`storedPicture`).
+    static void loadStoredFile(const QString& path, QSize pixelSize, Callback<QImage> done, Fit fit = Fit::Covering);
 
     /// The picture if it is in memory at this size, else a null image.
     [[nodiscard]] QImage cached(const QString& address, QSize pixelSize);

@@ -47,17 +47,30 @@ void decodePicturesInBackground(const QByteArray& bytes, const std::vector<QSize
 QImage wholePictureFile(const QString& path, QSize pixelSize = {}, PictureFit fit = PictureFit::Covering);
 
 /// The same for a picture that was stored from the service, which is deleted when its bytes are refused, so that it is
-/// fetched again rather than standing in for the picture for good. One whose decode ran out of time or was stopped may
-/// be whole, and stays.
+/// fetched again rather than standing in for the picture for good. One whose decode was stopped may be whole, and stays
+/// as it was. So may one whose decode ran out of time, and it is not deleted; but it would cost that time again at each
+/// showing. It stays at its path for the rest of the session, where it is not decoded again and answers with no
+/// picture, and the next start sets it aside, where nothing reads it: its owner then fetches it again. A whole one that
+/// takes its place is judged afresh.
 QImage storedPicture(const QString& path, QSize pixelSize = {}, PictureFit fit = PictureFit::Covering);
 
 /// The same with the decoder given. A picture may be written to the path while the last one is judged, a download of
-/// the same picture finishing meanwhile: only the file that was judged is deleted, never the one that took its place.
+/// the same picture finishing meanwhile: only the file that was judged is deleted or set aside, never the one that took
+/// its place.
 DecodedPicture storedPicture(const QString& path, const std::function<DecodedPicture(const QByteArray&)>& decode);
 
-/// The path of a stored picture unless its file cannot be read or its bytes are refused. Those are deleted as by
-/// `storedPicture`, and an empty path comes back; so it does for an empty path. The file is decoded, which is work for
-/// a thread other than the main one.
+/// Whether a picture is stored at `path` that its owner is to use rather than fetch again: not one that an earlier
+/// session set aside, which is set aside now. Its owner asks this first, so that a picture set aside is fetched again
+/// as soon as it is wanted.
+[[nodiscard]] bool hasStoredPicture(const QString& path);
+
+/// Treats the picture stored at `path` as `storedPicture` treats one whose decode ran out of time: for bytes that were
+/// decoded before they were stored.
+void setStoredPictureAside(const QString& path);
+
+/// The path of a stored picture unless its file cannot be read, its bytes are refused or its decode runs out of time,
+/// as judged by `storedPicture`, when an empty path comes back; so it does for an empty path. The file is decoded,
+/// which is work for a thread other than the main one.
 QString wholePictureFileOrNone(const QString& path);
 
 /// Makes every decode that runs now or starts later give up and answer with a null image, so that quitting waits for

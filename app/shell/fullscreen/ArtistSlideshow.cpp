@@ -219,5 +219,5 @@ void ArtistSlideshow::showPicture(const QString& file)
         pictureLoad_.cancel();
         return show(kept->second);
     }
-    zv::ImageLoader::loadFile(file, pixels, {this, pictureLoad_.only(prepare)}, zv::ImageLoader::Fit::Decoder);
+    zv::ImageLoader::loadStoredFile(file, pixels, {this, pictureLoad_.only(prepare)}, zv::ImageLoader::Fit::Decoder);
 }

@@ -155,7 +155,7 @@ void ZVShareManager::prepare(QWidget* window, const ShareObject& object, std::fu
         if (answer.error || answer.data.isEmpty())
             takePicture({});
         else
-            ImageLoader::loadFile(QString::fromUtf8(answer.data), kPictureSize, takePicture);
+            ImageLoader::loadStoredFile(QString::fromUtf8(answer.data), kPictureSize, takePicture);
     };
     // Around the bare record, since a station's item would ask for the artist's picture.
     OnlineDataSource::instance().requestPictureWithArtist(pictureRequestFor(OnlineMediaItemInfo(song->itemInfo)),

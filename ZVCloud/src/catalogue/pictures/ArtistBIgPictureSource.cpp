@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/image/WholePicture.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -28,14 +29,13 @@ QStringList filesOf(const BigPicAristEntity& info)
     return files;
 }
 
-/// The files of pictures that are fresh and all still there; otherwise none.
+/// The files of pictures that are fresh and all still there, none set aside (`hasStoredPicture`); otherwise none.
 QStringList reusableFiles(const BigPicAristEntity& info)
 {
     if (info.downDate.secsTo(zv::Clock::now()) >= ArtistBIgPictureSource::expireTimeOfEntityType(info.type).count())
         return {};
     QStringList files = filesOf(info);
-    return std::ranges::all_of(files, [](const QString& file) { return QFileInfo::exists(file); }) ? files
-                                                                                                   : QStringList();
+    return std::ranges::all_of(files, zv::hasStoredPicture) ? files : QStringList();
 }
 
 /// A random few of the listed pictures, so that the artist's songs do not all show the same ones.

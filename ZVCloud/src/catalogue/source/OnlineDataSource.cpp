@@ -10,6 +10,7 @@
 #include "comm/statistics/LogManager.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/image/WholePicture.h"
 
 #include <QFileInfo>
 
@@ -161,7 +162,8 @@ void OnlineDataSource::requestLrc(const LrcOrPicLoadReq& para, Completion comple
 
 void OnlineDataSource::requestPictureWithArtist(const LrcOrPicLoadReq& para, Completion completion)
 {
-    if (!answerWithFile(para.path, completion))
+    // One that an earlier start set aside, as its decode ran out of time, is fetched again.
+    if (!zv::hasStoredPicture(para.path) || !answerWithFile(para.path, completion))
         send<ZVPictureRequestClient>(std::move(completion), para);
 }
 

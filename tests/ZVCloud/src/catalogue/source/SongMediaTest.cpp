@@ -4,6 +4,7 @@
 #include "catalogue/requests/PlayAddress.h"
 #include "platform/Files.h"
 #include "platform/http/Fetch.h"
+#include "platform/image/WholePicture.h"
 #include "tests/ZVCloud/src/catalogue/CatalogueFixture.h"
 #include "tests/support/Home.h"
 #include "tests/support/Inbox.h"
@@ -122,6 +123,25 @@ TEST_F(SongMedia, PictureIsFetchedOnce)
     const test::SeenRequest seen = service.requests("rid_pic").last();
     EXPECT_EQ(seen.params["rid"], "0");
     EXPECT_EQ(seen.params["album"], QString(28, u'长'));
+}
+
+TEST_F(SongMedia, APictureThatRanOutOfTimeIsFetchedAgainAtTheNextStart)
+{
+    const LrcOrPicLoadReq cover = fileOf(landmark::kFirstSong, "cover.jpg");
+    load(&Source::requestPictureWithArtist, cover);
+    {
+        // As the player judges it, on a machine far slower than this one.
+        zv::setLongestPictureDecode(std::chrono::nanoseconds(1));
+        const auto restore = qScopeGuard([] { zv::setLongestPictureDecode({}); });
+        EXPECT_EQ(zv::wholePictureFileOrNone(cover.path), QString());
+    }
+    EXPECT_EQ(load(&Source::requestPictureWithArtist, cover).data, cover.path.toUtf8());
+    EXPECT_EQ(service.requests("rid_pic").size(), 1);
+
+    test::restartClient();
+    EXPECT_EQ(load(&Source::requestPictureWithArtist, cover).data, cover.path.toUtf8());
+    EXPECT_EQ(service.requests("rid_pic").size(), 2);
+    EXPECT_EQ(zv::wholePictureFileOrNone(cover.path), cover.path);
 }
 
 TEST_F(SongMedia, PictureFailuresLeaveNoFile)
