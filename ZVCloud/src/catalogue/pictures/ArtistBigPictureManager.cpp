@@ -14,10 +14,16 @@ QString ArtistBigPictureManager::filePathMake(const QString& fileName)
 bool ArtistBigPictureManager::savePicture(const QByteArray& picture, const QString& path)
 {
     // A stored file counts as the picture until the list is a week old, so one cut short or damaged on its way would
-    // stand in for it all that time, and one that ran out of time would cost that time at each showing. A JPEG is
-    // decoded at an eighth of its size to tell.
-    return zv::decodePicture(picture, {1, 1}, zv::PictureFit::Decoder).fault == zv::PictureFault::None &&
-           zv::writeFileAtomically(path, picture);
+    // stand in for it all that time. One whose decode ran out of time may be whole: it is stored, and set aside as
+    // `storedPicture` sets one aside, so that it costs that time once. A JPEG is decoded at an eighth of its size to
+    // tell.
+    const zv::PictureFault fault = zv::decodePicture(picture, {1, 1}, zv::PictureFit::Decoder).fault;
+    if ((fault != zv::PictureFault::None && fault != zv::PictureFault::OutOfTime) ||
+        !zv::writeFileAtomically(path, picture))
+        return false;
+    if (fault == zv::PictureFault::OutOfTime)
+        zv::setStoredPictureAside(path);
+    return true;
 }
 
 BigPicAristEntity ArtistBigPictureManager::loadInfo(qint64 songId, const QString& artist)

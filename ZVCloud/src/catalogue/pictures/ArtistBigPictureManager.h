@@ -8,7 +8,8 @@ public:
     ArtistBigPictureManager() = delete;
 
     [[nodiscard]] static QString filePathMake(const QString& fileName);
-    /// Writes the picture when it is whole, and says whether it did. It waits for the decoder and the disk.
+    /// Writes the picture when it is whole or its decode only ran out of time, and says whether it did. It waits for
+    /// the decoder and the disk.
     [[nodiscard]] static bool savePicture(const QByteArray& picture, const QString& path);
 
     /// What is stored for a song and its artist; without pictures when nothing is.

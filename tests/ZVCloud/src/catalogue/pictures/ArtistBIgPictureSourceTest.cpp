@@ -5,12 +5,14 @@
 #include "platform/http/Message.h"
 #include "platform/image/WholePicture.h"
 #include "tests/ZVCloud/src/catalogue/CatalogueFixture.h"
+#include "tests/support/Home.h"
 #include "tests/support/ManualClock.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QJsonDocument>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
 namespace {
 
@@ -135,6 +137,34 @@ TEST_F(BigPictures, ACorruptPictureIsNotStoredAndIsFetchedAgain)
     EXPECT_EQ(service.requests("big_pic").size(), 2);
     EXPECT_EQ(service.requests("img/backdrop/").size(), 2 * files.size());
     EXPECT_EQ(wholeFiles(answers[0].files), files.size());
+}
+
+TEST_F(BigPictures, APictureThatRanOutOfTimeIsStoredAndCostsItOnceASession)
+{
+    const auto ready = [&] {
+        request(kFirstSong);
+        EXPECT_EQ(awaitAnswers(1), QList{Code::Ready});
+        return answers.value(0).files;
+    };
+    QStringList files;
+    {
+        // Whole pictures, on a machine far slower than this one.
+        zv::setLongestPictureDecode(std::chrono::nanoseconds(1));
+        const auto restore = qScopeGuard([] { zv::setLongestPictureDecode({}); });
+        files = ready();
+        ASSERT_GT(files.size(), 1);
+        EXPECT_TRUE(std::ranges::all_of(files, [](const QString& file) { return QFile::exists(file); }));
+    }
+    // They are given to the slideshow for the rest of the session, and none is decoded again.
+    for (const QString& file : files)
+        EXPECT_TRUE(zv::storedPicture(file).isNull());
+    EXPECT_EQ(ready(), files);
+    EXPECT_EQ(service.requests("img/backdrop/").size(), files.size());
+
+    // The next start sets them aside and fetches them again.
+    test::restartClient();
+    EXPECT_EQ(wholeFiles(ready()), files.size());
+    EXPECT_EQ(service.requests("img/backdrop/").size(), 2 * files.size());
 }
 
 TEST_F(BigPictures, MayBeLargerThanMostReplies)
