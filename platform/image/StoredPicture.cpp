@@ -44,19 +44,21 @@ QString asidePathOf(const QString& path)
 }
 
 /// The file stays at its path for the rest of the session, where its owner finds it and fetches nothing, and is not
-/// decoded again. It also takes its second name now, which tells the next start to set it aside.
+/// decoded again. It also takes its second name now, which tells the next start to set it aside; on a file system
+/// without such names, the next start decodes it once more.
 void setAside(const QString& path, const FileIdentity& file)
 {
     shared<RanOutOfTime>().insert(path, file);
     linkFileIfSame(path, asidePathOf(path), file);
 }
 
-/// Whether an earlier session set the file aside, after its decode ran out of time: it then keeps only its second name,
-/// and its owner fetches the picture again, which may come whole this time. A file written in place of one that this
-/// session set aside shares that name too, and is judged afresh.
-bool isSetAsideNow(const QString& path, const FileIdentity& file, const std::optional<FileIdentity>& outOfTime)
+/// Whether an earlier session set aside the file at `path`, whose decode ran out of time: it then keeps only its second
+/// name, and its owner fetches the picture again, which may come whole this time. Never when this session has set one
+/// aside at the path (`thisSession`): a file written in place of that one since shares its second name too, and is
+/// judged afresh.
+bool isSetAsideNow(const QString& path, const FileIdentity& file, const std::optional<FileIdentity>& thisSession)
 {
-    if (outOfTime || !isSameFile(asidePathOf(path), file))
+    if (thisSession || !isSameFile(asidePathOf(path), file))
         return false;
     removeFileIfSame(path, file);
     return true;

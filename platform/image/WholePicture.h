@@ -50,7 +50,7 @@ QImage wholePictureFile(const QString& path, QSize pixelSize = {}, PictureFit fi
 /// fetched again rather than standing in for the picture for good. One whose decode was stopped may be whole, and stays
 /// as it was. So may one whose decode ran out of time, and it is not deleted; but it would cost that time again at each
 /// showing. It stays at its path for the rest of the session, where it is not decoded again and answers with no
-/// picture, and the next start sets it aside, where nothing reads it: its owner then fetches it again. A whole one that
+/// picture, and the next start sets it aside, where nothing reads it: its owner then fetches it again. A file that
 /// takes its place is judged afresh.
 QImage storedPicture(const QString& path, QSize pixelSize = {}, PictureFit fit = PictureFit::Covering);
 
@@ -59,9 +59,9 @@ QImage storedPicture(const QString& path, QSize pixelSize = {}, PictureFit fit =
 /// its place.
 DecodedPicture storedPicture(const QString& path, const std::function<DecodedPicture(const QByteArray&)>& decode);
 
-/// Whether a picture is stored at `path` that its owner is to use rather than fetch again: not one that an earlier
-/// session set aside, which is set aside now. Its owner asks this first, so that a picture set aside is fetched again
-/// as soon as it is wanted.
+/// Whether a picture is stored at `path` for its owner to use rather than fetch again. One whose decode ran out of time
+/// in an earlier session is not, and is set aside now: owners ask this before they use the file, so that such a
+/// picture is fetched again as soon as it is wanted.
 [[nodiscard]] bool hasStoredPicture(const QString& path);
 
 /// Treats the picture stored at `path` as `storedPicture` treats one whose decode ran out of time: for bytes that were
