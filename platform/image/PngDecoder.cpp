@@ -137,6 +137,8 @@ struct Inflating {
 
     z_stream stream{};
     bool begun = false;
+    /// Whether the library has been given the stream's header, with the first piece.
+    bool headerGiven = false;
     Phase phase = Phase::Rows;
     qint64 wanted = 0;
     qint64 given = 0;
@@ -342,7 +344,6 @@ void inflate(png_structp png, png_infop info, Reading& reading, const unsigned c
     using Phase = Inflating::Phase;
     Inflating& inflating = reading.inflating;
     z_stream& stream = inflating.stream;
-    bool first = false;
     if (!inflating.begun) {
         if (inflateInit(&stream) != Z_OK)
             png_error(png, "no inflater");
@@ -350,7 +351,6 @@ void inflate(png_structp png, png_infop info, Reading& reading, const unsigned c
         inflating.wanted = reading.header.rowBytes;
         inflating.mostBlocks = reading.header.mostBlocks;
         inflating.piece.resize(size_t(kPieceData + kMostStored + kStreamEnd + 4));
-        first = true;
     }
     for (qint64 at = 0; at < length && inflating.phase != Phase::Done;) {
         giveUpIfExceeded(png, reading);
@@ -372,16 +372,18 @@ void inflate(png_structp png, png_infop info, Reading& reading, const unsigned c
             const qsizetype given = qsizetype(room - stream.avail_out);
             inflating.given += given;
             const bool whole = rows && inflating.given == inflating.wanted;
-            if (given > 0 || first)
-                givePiece(png, info, inflating, given, std::exchange(first, false), whole);
+            if (given > 0 || !inflating.headerGiven)
+                givePiece(png, info, inflating, given, !std::exchange(inflating.headerGiven, true), whole);
             if (whole)
                 inflating.phase = Phase::AfterRows;
             if (result == Z_STREAM_END) {
                 if (inflating.phase == Phase::Rows)
                     png_error(png, "cut short");
                 inflating.phase = Phase::Done;
-            } else if (result == Z_BUF_ERROR && stream.avail_in > 0 && !rows) {
-                // More to give after whole rows: nothing of it is inflated.
+            } else if (result == Z_BUF_ERROR && stream.avail_in > 0) {
+                // More to give after whole rows: nothing of it is inflated. Before them there is always room.
+                if (rows)
+                    png_error(png, "no progress");
                 inflating.phase = Phase::Done;
             } else if (result != Z_OK && result != Z_BUF_ERROR) {
                 png_error(png, "damaged");

@@ -281,6 +281,9 @@ TEST(PngDecoder, OnlyThePicturesOwnChunksAreReadAndEachIsChecked)
     };
     // Black is the transparent colour.
     const QByteArray transparency = chunk("tRNS", QByteArray(6, 0));
+    // Data chunks may be empty, the first among them.
+    QByteArray emptyData = whole;
+    emptyData.insert(kAfterHeader, chunk("IDAT", {}));
     const struct {
         const char* name;
         QByteArray bytes;
@@ -288,6 +291,7 @@ TEST(PngDecoder, OnlyThePicturesOwnChunksAreReadAndEachIsChecked)
         bool transparent;
     } cases[] = {
         {"whole", whole, zv::PictureFault::None},
+        {"with empty data first", emptyData, zv::PictureFault::None},
         {"with a text", withChunk(chunk("tEXt", QByteArray("Comment\0a", 9))), zv::PictureFault::None},
         {"with a chunk that a reader must understand", withChunk(chunk("ZVPX", "a")), zv::PictureFault::Refused},
         {"its rows' checksum wrong", checkBroken(whole, whole.size() - 12 - 4 - 1), zv::PictureFault::Refused},
