@@ -34,17 +34,7 @@ constexpr qint64 kWorkingBytesBesidesRows = 2 * kInflaterBytes + kMostStored + 6
 /// a fraction of.
 constexpr auto kBaseAllowance = std::chrono::milliseconds(10);
 
-struct Header {
-    QSize size;
-    bool hasAlpha = false;
-    /// The most compressed data that its rows are taken to need, and the most blocks that it may come in.
-    qint64 mostData = 0;
-    qint64 mostBlocks = 0;
-    /// Its rows as stored, each with its filter's byte.
-    qint64 rowBytes = 0;
-    /// The most processor time that its decode is taken to need.
-    std::chrono::nanoseconds allowance{};
-};
+using Header = PngDecoder::Header;
 
 /// Where the pixels of one pass over an interlaced picture go: each `step` from `first` in each direction.
 struct Pass {
@@ -484,33 +474,27 @@ PngDecoder::PngDecoder(const QByteArray& bytes) : bytes_(bytes)
 {
     Reading reading;
     if (read(bytes_, reading)) {
-        size_ = reading.header.size;
-        hasAlpha_ = reading.header.hasAlpha;
-        mostData_ = reading.header.mostData;
-        mostBlocks_ = reading.header.mostBlocks;
-        rowBytes_ = reading.header.rowBytes;
-        allowance_ = reading.header.allowance;
+        header_ = reading.header;
     }
 }
 
 qint64 PngDecoder::workingBytes() const
 {
-    return kBytesPerPixelOfRows * size_.width() + kWorkingBytesBesidesRows;
+    return kBytesPerPixelOfRows * header_.size.width() + kWorkingBytesBesidesRows;
 }
 
 DecodedPicture PngDecoder::decode(const DecodeBounds& bounds) const
 {
-    if (size_.isEmpty())
+    if (header_.size.isEmpty())
         return {};
-    QImage image(size_, hasAlpha_ ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QImage image(header_.size, header_.hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull())
         return {};
     std::vector<png_bytep> rows(static_cast<size_t>(image.height()));
     for (int row = 0; row < image.height(); ++row)
         rows[size_t(row)] = image.scanLine(row);
     // Out of time, rather than refused, when past its allowance: a slower machine may need more.
-    Reading reading{
-        bounds.narrowed(allowance_), rows.data(), {size_, hasAlpha_, mostData_, mostBlocks_, rowBytes_, allowance_}};
+    Reading reading{bounds.narrowed(header_.allowance), rows.data(), header_};
     if (!read(bytes_, reading))
         return {QImage(), reading.fault};
     return DecodedPicture::of(std::move(image));

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <chrono>
+
 namespace zv {
 
 /// The PNG library's reader over the bytes of one PNG, which it does not copy. It reads the picture and its
@@ -15,7 +17,7 @@ public:
     explicit PngDecoder(const QByteArray& bytes);
 
     /// Empty when the bytes do not begin as a PNG, or it is wider or taller than any picture that is shown.
-    [[nodiscard]] QSize size() const { return size_; }
+    [[nodiscard]] QSize size() const { return header_.size; }
 
     /// The memory that decoding takes besides the pixels: the library's rows and the inflaters.
     [[nodiscard]] qint64 workingBytes() const;
@@ -26,14 +28,22 @@ public:
     /// take, with a wide margin.
     [[nodiscard]] DecodedPicture decode(const DecodeBounds& bounds = {}) const;
 
+    /// What the header tells of a PNG and of what its decode may take.
+    struct Header {
+        QSize size;
+        bool hasAlpha = false;
+        /// The most compressed data that its rows are taken to need, and the most blocks that it may come in.
+        qint64 mostData = 0;
+        qint64 mostBlocks = 0;
+        /// Its rows as stored, each with its filter's byte.
+        qint64 rowBytes = 0;
+        /// The most processor time that its decode is taken to need.
+        std::chrono::nanoseconds allowance{};
+    };
+
 private:
     const QByteArray& bytes_;
-    QSize size_;
-    bool hasAlpha_ = false;
-    qint64 mostData_ = 0;
-    qint64 mostBlocks_ = 0;
-    qint64 rowBytes_ = 0;
-    std::chrono::nanoseconds allowance_{};
+    Header header_;
 };
 
 } // namespace zv
